@@ -1,0 +1,47 @@
+// The end of a round: the win check after every square click, the outcome
+// commands and the two win counters.
+#include "platform/desktop.h"
+#include "ui/tform1.h"
+
+void TForm1::checkForWin()
+{
+    bool decided = false;
+    for (const game::LineTest &test : game::lineTests) {
+        if (!game::lineComplete(test))
+            continue;
+        decided = true;
+        if (test.player == game::Player::X)
+            XwintClick(this);
+        else
+            OwintClick(this);
+    }
+    if (!decided && game::boardFull())
+        NiemWintClick(this);
+}
+
+void TForm1::announceWin(platform::SpinEdit *counter, const char *message)
+{
+    counter->setValue(counter->value() + 1);
+    platform::ShowMessage(QString::fromUtf8(message));
+    Button1Click(this);
+}
+
+void TForm1::XwintClick(QObject *)
+{
+    announceWin(SpinEdit1, "Het spelletje is afgelopen, Mickey Wint.");
+}
+
+void TForm1::OwintClick(QObject *)
+{
+    announceWin(spinedit2, "Het spelletje is afgelopen, Donald Wint.");
+}
+
+void TForm1::NiemWintClick(QObject *)
+{
+    platform::ShowMessage(QStringLiteral("Het spelletje is afgelopen, niemand heeft gewonnen."));
+    newRound();
+}
+
+void TForm1::SpinEdit1Change(QObject *) { Label4->setCaption(SpinEdit1->text()); }
+
+void TForm1::spinedit2Change(QObject *) { Label5->setCaption(spinedit2->text()); }

@@ -1,0 +1,33 @@
+// The music corner's handlers: listing the music folder and opening the
+// picked file in the media-player bar.
+#include "music/music_folder.h"
+#include "platform/desktop.h"
+#include "ui/tform1.h"
+
+#include <QFileInfo>
+
+void TForm1::btnOpenFolderClick(QObject *)
+{
+    const QString folder = MusicFolder;
+    if (folder.isEmpty())
+        return;
+    Txtfolder->setCaption(folder);
+    ListMp3Files(folder, *mp3list);
+}
+
+void TForm1::mp3listClick(QObject *)
+{
+    if (mp3list->count() == 0)
+        return;
+    const int index = mp3list->selectedIndex();
+    if (index < 0)
+        return;
+    const QString path = Txtfolder->caption() + mp3list->item(index)->text();
+    if (!QFileInfo(path).isFile()) {
+        platform::ShowMessage(QStringLiteral("MP3 file \r\n") + path + QStringLiteral("\r\ndoes not exist!"));
+        return;
+    }
+    MP3Player->close();
+    MP3Player->setFileName(path);
+    MP3Player->open();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+// Maps the window's font families onto fonts a Debian desktop has:
+// "Bookman Old Style" onto URW Bookman, "MS Sans Serif" and "Arial Black"
+// onto DejaVu Sans (or Liberation Sans).
+void registerFontSubstitutes();
+
+struct FontSpec {
+    const char *family;
+    int pixelHeight; // character height without internal leading
+    bool bold;
+    bool italic;
+};
+
+QFont makeFont(const FontSpec &spec);
+
+} // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+Label::Label(QWidget *parent) : QWidget(parent) {}
+
+void Label::setCaption(const QString &caption)
+{
+    caption_ = caption;
+    fitToText();
+    update();
+}
+
+void Label::setColor(const QColor &color)
+{
+    color_ = color;
+    update();
+}
+
+void Label::setTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    update();
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    fitToText();
+}
+
+void Label::setTextColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+}
+
+void Label::fitToText()
+{
+    if (!autoSize_)
+        return;
+    const QFontMetrics metrics(font());
+    resize(std::max(1, metrics.horizontalAdvance(caption_)), metrics.height());
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+    QWidget::changeEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!transparent_)
+        painter.fillRect(rect(), color_);
+    if (!caption_.isEmpty()) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
+    }
+}
+
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        fire(onClick);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent *)
+{
+    pressed_ = false;
+}
+
+void Label::enterEvent(QEnterEvent *) { fire(onMouseEnter); }
+
+void Label::leaveEvent(QEvent *) { fire(onMouseLeave); }
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#include "platform/memo.h"
+
+#include <QScrollBar>
+
+namespace platform {
+
+Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setUndoRedoEnabled(false);
+}
+
+void Memo::appendLine(const QString &line)
+{
+    lines_.append(line);
+    appendPlainText(line);
+    moveCursor(QTextCursor::End);
+    ensureCursorVisible();
+}
+
+void Memo::setLines(const QStringList &lines)
+{
+    lines_ = lines;
+    setPlainText(lines.join(QLatin1Char('\n')));
+    moveCursor(QTextCursor::End);
+    ensureCursorVisible();
+}
+
+void Memo::setColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, color);
+    setPalette(p);
+}
+
+} // namespace platform

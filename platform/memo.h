@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace platform {
+
+// A read-only, multi-line text without scroll bars; long lines wrap.
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit Memo(QWidget *parent);
+
+    // Adds a line at the end and scrolls to it.
+    void appendLine(const QString &line);
+    void setLines(const QStringList &lines);
+    const QStringList &lines() const { return lines_; }
+    void setColor(const QColor &color);
+
+private:
+    QStringList lines_;
+};
+
+} // namespace platform

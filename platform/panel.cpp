@@ -1,0 +1,34 @@
+#include "platform/panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+Panel::Panel(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Panel::setColor(const QColor &color)
+{
+    color_ = color;
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), color_);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(Qt::white);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
+
+void Panel::mousePressEvent(QMouseEvent *event) { event->accept(); }
+
+} // namespace platform

@@ -1,0 +1,69 @@
+// The high-score handlers: the load at the first activation, the save, and
+// the stop and start-over commands.
+#include "platform/application.h"
+#include "platform/desktop.h"
+#include "scores/highscore_file.h"
+#include "ui/tform1.h"
+
+#include <QStringList>
+
+void TForm1::FormActivate(QObject *)
+{
+    LoadHighscores();
+}
+
+void TForm1::LoadHighscores()
+{
+    HighscoreLines = scores::readHighscoreFile();
+    QStringList shown;
+    for (const QByteArray &entry : HighscoreLines)
+        shown.append(QString::fromLocal8Bit(entry));
+    Highscore->setLines(shown);
+}
+
+void TForm1::SaveHighscore(const QByteArray &name, int score)
+{
+    // The list changes only once the file holds it.
+    const scores::Entries updated = scores::withNewEntry(HighscoreLines, scores::makeEntry(name, score));
+    scores::writeHighscoreFile(updated);
+    HighscoreLines = updated;
+}
+
+int TForm1::scoreToSave() const
+{
+    const int x = SpinEdit1->value();
+    const int o = spinedit2->value();
+    return x < o ? o : x;
+}
+
+namespace {
+
+QString askName()
+{
+    return platform::InputBox(QStringLiteral("Score opslaan"), QStringLiteral("Vul je naam hier in!"),
+                              QString());
+}
+
+} // namespace
+
+void TForm1::Button2Click(QObject *)
+{
+    const int score = scoreToSave();
+    const QString name = askName();
+    if (!name.isEmpty())
+        SaveHighscore(name.toLocal8Bit(), score);
+    platform::Application::terminate();
+}
+
+void TForm1::Button3Click(QObject *)
+{
+    const int score = scoreToSave();
+    const QString name = askName();
+    if (!name.isEmpty()) {
+        SaveHighscore(name.toLocal8Bit(), score);
+        LoadHighscores();
+    }
+    newRound();
+    SpinEdit1->setValue(0);
+    spinedit2->setValue(0);
+}

@@ -1,0 +1,62 @@
+#include "ui/tform1.h"
+
+#include "platform/desktop.h"
+#include "platform/jpeg_picture.h"
+#include "ui/colours.h"
+#include "ui/form_layout.h"
+
+#include <QFile>
+
+namespace {
+
+const QString windowCaption = QStringLiteral("Boter, kaas en eieren")
+                              + QString(18, QLatin1Char(' '))
+                              + QStringLiteral("door de kaasmakers van 2026");
+
+// The window opens at this place and outer size; the client area is the
+// outer size less a classic sizeable frame and caption bar.
+constexpr QPoint windowPlace{25, 103};
+constexpr QSize windowOuterSize{1225, 557};
+constexpr int classicFrameWidth = 8;
+constexpr int captionHeight = 23;
+// Scroll bars appear when the client area is smaller than this.
+constexpr QSize controlsExtent{1209, 513};
+
+QByteArray resource(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : platform::Form(parent)
+{
+    setWindowTitle(windowCaption);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setColor(colours::clSkyBlue);
+    setClientExtent(controlsExtent);
+    move(windowPlace);
+    resize(windowOuterSize.width() - 2 * classicFrameWidth,
+           windowOuterSize.height() - 2 * classicFrameWidth - captionHeight);
+
+    form_layout::build(*this);
+    Image1->setPicture(platform::jpeg::decodeTopLeft(resource(QStringLiteral(":/pictures/turn_o.jpg")),
+                                                     Image1->size()));
+    Image2->setPicture(platform::jpeg::decodeTopLeft(resource(QStringLiteral(":/pictures/turn_x.jpg")),
+                                                     Image2->size()));
+    btnOpenFolder->setGlyph(QImage(QStringLiteral(":/pictures/glyph.bmp")));
+    Button1->setFocus();
+
+    onActivate = [this] { FormActivate(this); };
+    onClick = [this] { FormClick(this); };
+    platform::fire([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormClick(QObject *)
+{
+    platform::MessageBeep(0);
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "game/board.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/image_box.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/media_player_bar.h"
+#include "platform/memo.h"
+#include "platform/panel.h"
+#include "platform/spin_edit.h"
+#include "platform/static_text.h"
+
+#include <QByteArray>
+
+// The main window. Every control is a named field; every behaviour is a
+// handler named after its control and event. The handlers of each subsystem
+// are defined beside its rules: game/ (moves, outcomes), scores/ (high
+// scores, stop and start over), music/ (the music corner); this folder holds
+// the controls, their layout, the hover colours and the event bindings.
+class TForm1 : public platform::Form {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    platform::Panel *panel1 = nullptr;
+    platform::Label *Square1 = nullptr, *Square2 = nullptr, *Square3 = nullptr,
+                    *Square4 = nullptr, *Square5 = nullptr, *Square6 = nullptr,
+                    *Square9 = nullptr, *Square8 = nullptr, *Square7 = nullptr;
+    platform::SpinEdit *spinedit2 = nullptr, *SpinEdit1 = nullptr;
+    platform::Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr,
+                    *Label4 = nullptr, *Label5 = nullptr;
+    platform::Button *Button1 = nullptr, *Button2 = nullptr;
+    platform::ImageBox *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr,
+                       *Image4 = nullptr, *Image5 = nullptr, *Image6 = nullptr,
+                       *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr,
+                       *Image10 = nullptr, *Image11 = nullptr;
+    platform::Button *Button1X = nullptr, *Button4X = nullptr, *Button3X = nullptr,
+                     *Button5X = nullptr, *Button8X = nullptr, *Button7X = nullptr,
+                     *Button6X = nullptr, *Button9X = nullptr, *Button2X = nullptr;
+    platform::Button *Button1O = nullptr, *Button2O = nullptr, *Button3O = nullptr,
+                     *Button4O = nullptr, *Button5O = nullptr, *Button6O = nullptr,
+                     *Button7O = nullptr, *Button8O = nullptr, *Button9O = nullptr;
+    platform::Button *Xwint = nullptr, *Owint = nullptr, *NiemWint = nullptr, *Button3 = nullptr;
+    platform::MediaPlayerBar *MP3Player = nullptr;
+    platform::ListBox *mp3list = nullptr;
+    platform::GlyphButton *btnOpenFolder = nullptr;
+    platform::StaticText *Txtfolder = nullptr;
+    platform::Panel *Panel2 = nullptr;
+    platform::Memo *Highscore = nullptr;
+    platform::Label *Label6 = nullptr;
+
+    // Window events (app start-up, scores/).
+    void FormCreate(QObject *Sender);
+    void FormActivate(QObject *Sender);
+    void FormClick(QObject *Sender);
+
+    // The board (game/moves.cpp).
+    void Square1Click(QObject *Sender);
+    void Square2Click(QObject *Sender);
+    void Square3Click(QObject *Sender);
+    void Square4Click(QObject *Sender);
+    void Square5Click(QObject *Sender);
+    void Square6Click(QObject *Sender);
+    void Square7Click(QObject *Sender);
+    void Square8Click(QObject *Sender);
+    void Square9Click(QObject *Sender);
+    void Button1XClick(QObject *Sender);
+    void Button2XClick(QObject *Sender);
+    void Button3XClick(QObject *Sender);
+    void Button4XClick(QObject *Sender);
+    void Button5XClick(QObject *Sender);
+    void Button6XClick(QObject *Sender);
+    void Button7XClick(QObject *Sender);
+    void Button8XClick(QObject *Sender);
+    void Button9XClick(QObject *Sender);
+    void Button1OClick(QObject *Sender);
+    void Button2OClick(QObject *Sender);
+    void Button3OClick(QObject *Sender);
+    void Button4OClick(QObject *Sender);
+    void Button5OClick(QObject *Sender);
+    void Button6OClick(QObject *Sender);
+    void Button7OClick(QObject *Sender);
+    void Button8OClick(QObject *Sender);
+    void Button9OClick(QObject *Sender);
+    void Button1Click(QObject *Sender);
+
+    // Hover colours (ui/hover.cpp).
+    void Square1MouseEnter(QObject *Sender);
+    void Square1MouseLeave(QObject *Sender);
+    void Square2MouseEnter(QObject *Sender);
+    void Square2MouseLeave(QObject *Sender);
+    void Square3MouseEnter(QObject *Sender);
+    void Square3MouseLeave(QObject *Sender);
+    void Square4MouseEnter(QObject *Sender);
+    void Square4MouseLeave(QObject *Sender);
+    void Square5MouseEnter(QObject *Sender);
+    void Square5MouseLeave(QObject *Sender);
+    void Square6MouseEnter(QObject *Sender);
+    void Square6MouseLeave(QObject *Sender);
+    void Square7MouseEnter(QObject *Sender);
+    void Square7MouseLeave(QObject *Sender);
+    void Square8MouseEnter(QObject *Sender);
+    void Square8MouseLeave(QObject *Sender);
+    void Square9MouseEnter(QObject *Sender);
+    void Square9MouseLeave(QObject *Sender);
+
+    // Outcomes and win counters (game/outcomes.cpp).
+    void XwintClick(QObject *Sender);
+    void OwintClick(QObject *Sender);
+    void NiemWintClick(QObject *Sender);
+    void SpinEdit1Change(QObject *Sender);
+    void spinedit2Change(QObject *Sender);
+
+    // High scores (scores/).
+    void Button2Click(QObject *Sender);
+    void Button3Click(QObject *Sender);
+    void LoadHighscores();
+    void SaveHighscore(const QByteArray &name, int score);
+
+    // Music corner (music/).
+    void btnOpenFolderClick(QObject *Sender);
+    void mp3listClick(QObject *Sender);
+
+private:
+    void clickSquare(int cell);
+    void makeMove(int cell, game::Player player);
+    void newRound();
+    void checkForWin();
+    void announceWin(platform::SpinEdit *counter, const char *message);
+    void hover(int cell, bool entering);
+    int scoreToSave() const;
+};
