@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace platform {
 
 MediaPlayerBar::MediaPlayerBar(QWidget *parent, std::unique_ptr<MediaDevice> device)
@@ -159,11 +161,11 @@ void MediaPlayerBar::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Left:
-        framed_ = ButtonKind((framed_ + buttonCount - 1) % buttonCount);
+        framed_ = ButtonKind(std::max(0, int(framed_) - 1));
         update();
         return;
     case Qt::Key_Right:
-        framed_ = ButtonKind((framed_ + 1) % buttonCount);
+        framed_ = ButtonKind(std::min(buttonCount - 1, int(framed_) + 1));
         update();
         return;
     case Qt::Key_Space:

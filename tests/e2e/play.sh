@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Starts the real program in a fresh play folder under X, clicks the middle
+# square and finds X's picture in a screenshot of the window; then stops the
+# game with a name typed into the real prompt and finds the entry saved.
+# Usage: play.sh PROGRAM GRAB_WINDOW ASSETS_FOLDER
+set -euo pipefail
+program=$1 grab=$2 assets=$3
+export QT_QPA_PLATFORM=xcb
+
+play=$(mktemp -d)
+trap 'kill "${pid:-0}" 2>/dev/null || true; rm -rf "$play"' EXIT
+cp "$assets/pictures/x.jpg" "$assets/pictures/o.jpg" "$play/"
+printf 'Oud 1\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n' > "$play/highscores.txt"
+
+cd "$play"
+"$program" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --name 'Boter, kaas en eieren' | head -n 1)
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 0.5
+
+# The middle square: the board lies at 432,136; square 5 at 104,96 in it.
+square_x=$((432 + 104 + 40)) square_y=$((136 + 96 + 40))
+before=$("$grab" "$window" "$play/before.png" "$square_x,$square_y")
+xdotool mousemove --window "$window" "$square_x" "$square_y" click 1
+sleep 0.5
+after=$("$grab" "$window" "$play/after.png" "$square_x,$square_y")
+echo "middle square before: $before, after: $after"
+read -r red green blue <<<"$after"
+if (( red < 150 || green > 100 )); then
+    echo "FAIL: X's picture does not show on the middle square" >&2
+    exit 1
+fi
+
+# Stop the game: Alt+S, a name into the prompt, Enter.
+xdotool key --window "$window" alt+s
+prompt=$(timeout 20 xdotool search --sync --name '^Score opslaan$' | head -n 1)
+xdotool windowfocus --sync "$prompt" 2>/dev/null || true
+xdotool type --delay 20 'Anna de Winnaar'
+xdotool key Return
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: the program did not end after the name was given" >&2
+    exit 1
+fi
+wait "$pid" || true
+expected=$(printf 'Anna de Winnaar 0\r\nOud 1\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n')
+actual=$(cat "$play/highscores.txt")
+if [[ "$actual" != "$expected" ]]; then
+    echo "FAIL: the high-score file holds:" >&2
+    od -c "$play/highscores.txt" >&2
+    exit 1
+fi
+echo "PASS: X's mark shows and the score was saved"

@@ -1,0 +1,137 @@
+// Loading the top-left corner of JPEG pictures, and the two errors.
+#include "platform/exceptions.h"
+#include "platform/jpeg_picture.h"
+#include "support/play_folder.h"
+#include "support/test_main.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+
+namespace {
+
+QByteArray jpegBytes(const QImage &image, int quality = 90)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", quality);
+    return bytes;
+}
+
+QImage pattern(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixelColor(x, y, QColor((x * 7) % 256, (y * 5) % 256, ((x + y) * 3) % 256));
+    return image;
+}
+
+} // namespace
+
+class TestJpegPicture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void onlyTheVisibleCornerIsDecodedAndItMatchesAFullDecode_data()
+    {
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::addColumn<QSize>("visible");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("large picture, a cell") << QSize(1600, 1200) << QSize(81, 81) << QSize(81, 81);
+        QTest::newRow("small picture") << QSize(40, 30) << QSize(81, 81) << QSize(40, 30);
+        QTest::newRow("wide and low") << QSize(300, 50) << QSize(81, 81) << QSize(81, 50);
+        QTest::newRow("turn picture control") << QSize(82, 75) << QSize(81, 73) << QSize(81, 73);
+    }
+
+    void onlyTheVisibleCornerIsDecodedAndItMatchesAFullDecode()
+    {
+        QFETCH(QSize, pictureSize);
+        QFETCH(QSize, visible);
+        QFETCH(QSize, expected);
+        const QByteArray bytes = jpegBytes(pattern(pictureSize.width(), pictureSize.height()));
+
+        const QImage corner = platform::jpeg::decodeTopLeft(bytes, visible);
+        const QImage full = platform::jpeg::decodeTopLeft(bytes, pictureSize);
+
+        QCOMPARE(corner.size(), expected);
+        QCOMPARE(full.size(), pictureSize);
+        QCOMPARE(corner, full.copy(QRect(QPoint(0, 0), expected)));
+        // Close to the picture that was encoded.
+        const QColor want = pattern(pictureSize.width(), pictureSize.height()).pixelColor(10, 10);
+        QVERIFY(qAbs(corner.pixelColor(10, 10).red() - want.red()) < 24);
+    }
+
+    void aGreyscalePictureLoads()
+    {
+        QImage grey(50, 50, QImage::Format_Grayscale8);
+        grey.fill(200);
+        const QImage loaded = platform::jpeg::decodeTopLeft(jpegBytes(grey), QSize(81, 81));
+        QCOMPARE(loaded.size(), QSize(50, 50));
+        QVERIFY(qAbs(loaded.pixelColor(25, 25).green() - 200) < 4);
+    }
+
+    void aPictureCutAfterItsHeaderStillLoads()
+    {
+        const QByteArray bytes = jpegBytes(pattern(200, 200));
+        const QImage loaded = platform::jpeg::decodeTopLeft(bytes.left(bytes.size() / 2), QSize(81, 81));
+        QCOMPARE(loaded.size(), QSize(81, 81));
+    }
+
+    void aFileThatIsNoJpegGivesTheDecodersErrorNumber_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("code");
+        QFile png(assetPath(QStringLiteral("pictures/icon.png")));
+        png.open(QIODevice::ReadOnly);
+        const QByteArray good = jpegBytes(pattern(100, 100));
+
+        QTest::newRow("zero bytes") << QByteArray() << 42;
+        QTest::newRow("text") << QByteArray("Dit is geen plaatje.\n") << 53;
+        QTest::newRow("a PNG") << png.readAll() << 53;
+        QTest::newRow("cut after 20 bytes") << good.left(20) << 51;
+    }
+
+    void aFileThatIsNoJpegGivesTheDecodersErrorNumber()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, code);
+        PlayFolder folder;
+        folder.write(QStringLiteral("plaatje.jpg"), bytes);
+        try {
+            platform::jpeg::loadTopLeft(QStringLiteral("plaatje.jpg"), QSize(81, 81));
+            QFAIL("no error");
+        } catch (const platform::EJPEGError &error) {
+            QCOMPARE(error.code(), code);
+            QCOMPARE(error.message(), QStringLiteral("JPEG error #%1").arg(code));
+        }
+    }
+
+    void aFileThatCannotBeOpenedNamesItsFullPathAndTheCause_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("missing") << "missing" << "No such file or directory";
+        QTest::newRow("a folder") << "folder" << "Is a directory";
+    }
+
+    void aFileThatCannotBeOpenedNamesItsFullPathAndTheCause()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, cause);
+        PlayFolder folder;
+        if (kind == QLatin1String("folder"))
+            QDir(folder.path()).mkdir(QStringLiteral("plaatje.jpg"));
+        try {
+            platform::jpeg::loadTopLeft(QStringLiteral("plaatje.jpg"), QSize(81, 81));
+            QFAIL("no error");
+        } catch (const platform::EFOpenError &error) {
+            QCOMPARE(error.message(), QStringLiteral("Cannot open file \"%1\". %2")
+                                          .arg(folder.path(QStringLiteral("plaatje.jpg")), cause));
+        }
+    }
+};
+
+BKE_TEST_MAIN(TestJpegPicture)
+#include "test_jpeg_picture.moc"

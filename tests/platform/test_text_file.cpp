@@ -1,0 +1,247 @@
+// Reading and replacing 8-bit text files, and the messages of their errors.
+#include "platform/exceptions.h"
+#include "platform/in_out_error.h"
+#include "platform/text_file.h"
+#include "support/play_folder.h"
+#include "support/test_main.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using platform::text_file::readLines;
+using platform::text_file::replaceLines;
+
+namespace {
+
+bool runningAsRoot() { return ::geteuid() == 0; }
+
+QString errorOf(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const platform::EInOutError &error) {
+        return error.message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+QStringList folderEntries(const QString &path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Restores the file-size limit and SIGXFSZ after a test that lowers them.
+struct FileSizeLimit {
+    rlimit saved{};
+    void (*savedHandler)(int) = nullptr;
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = saved;
+        lower.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+    }
+};
+
+} // namespace
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linesEndAtLineFeedsWithOrWithoutCarriageReturns_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<QByteArray>>("lines");
+
+        QTest::newRow("empty") << QByteArray() << QList<QByteArray>{};
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\nc\r\n") << QList<QByteArray>{"a", "b", "c"};
+        QTest::newRow("LF only") << QByteArray("a\nb\nc\n") << QList<QByteArray>{"a", "b", "c"};
+        QTest::newRow("no final break") << QByteArray("a\r\nb") << QList<QByteArray>{"a", "b"};
+        QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QList<QByteArray>{"", "", "x"};
+        QTest::newRow("a CR inside a line stays") << QByteArray("a\rb\n") << QList<QByteArray>{"a\rb"};
+        QTest::newRow("binary bytes") << QByteArray("n\0ul\xff\x1a\r\n", 8) << QList<QByteArray>{QByteArray("n\0ul\xff\x1a", 6)};
+        QByteArray twelve;
+        QList<QByteArray> firstTen;
+        for (int i = 1; i <= 12; ++i) {
+            twelve += "regel " + QByteArray::number(i) + "\r\n";
+            if (i <= 10)
+                firstTen.append("regel " + QByteArray::number(i));
+        }
+        QTest::newRow("only the first ten of twelve") << twelve << firstTen;
+    }
+
+    void linesEndAtLineFeedsWithOrWithoutCarriageReturns()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QList<QByteArray>, lines);
+        PlayFolder folder;
+        folder.write(QStringLiteral("lijst.txt"), content);
+        QCOMPARE(readLines(folder.path(QStringLiteral("lijst.txt")), 10), lines);
+    }
+
+    void aLineOfTenMegabytesIsReadWhole()
+    {
+        PlayFolder folder;
+        const QByteArray longLine(10 * 1024 * 1024, 'k');
+        folder.write(QStringLiteral("lijst.txt"), longLine + "\r\nkort\r\n");
+        const QList<QByteArray> lines = readLines(folder.path(QStringLiteral("lijst.txt")), 10);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0].size(), longLine.size());
+        QCOMPARE(lines[1], QByteArray("kort"));
+    }
+
+    void systemErrorsBecomeMessagesByTheirCause_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ENOENT") << ENOENT << "File not found";
+        QTest::newRow("ENOTDIR") << ENOTDIR << "Invalid filename";
+        QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << "Invalid filename";
+        QTest::newRow("EMFILE") << EMFILE << "Too many open files";
+        QTest::newRow("ENFILE") << ENFILE << "Too many open files";
+        QTest::newRow("EACCES") << EACCES << "File access denied";
+        QTest::newRow("EPERM") << EPERM << "File access denied";
+        QTest::newRow("EROFS") << EROFS << "File access denied";
+        QTest::newRow("ENOSPC") << ENOSPC << "I/O error 28";
+        QTest::newRow("EIO") << EIO << "I/O error 5";
+    }
+
+    void systemErrorsBecomeMessagesByTheirCause()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, message);
+        QCOMPARE(platform::inOutErrorMessage(error), message);
+    }
+
+    void readingWhatIsNoReadableFileFails()
+    {
+        PlayFolder folder;
+        QDir(folder.path()).mkdir(QStringLiteral("map"));
+        folder.write(QStringLiteral("bestand"), "x");
+        QCOMPARE(errorOf([&] { readLines(folder.path(QStringLiteral("weg.txt")), 10); }),
+                 QStringLiteral("File not found"));
+        QCOMPARE(errorOf([&] { readLines(folder.path(QStringLiteral("map")), 10); }),
+                 QStringLiteral("File access denied"));
+        QCOMPARE(errorOf([&] { readLines(folder.path(QStringLiteral("bestand/x.txt")), 10); }),
+                 QStringLiteral("Invalid filename"));
+        if (runningAsRoot())
+            QSKIP("root reads files without read permission");
+        folder.write(QStringLiteral("geheim.txt"), "x\r\n");
+        QFile::setPermissions(folder.path(QStringLiteral("geheim.txt")), QFile::WriteOwner);
+        QCOMPARE(errorOf([&] { readLines(folder.path(QStringLiteral("geheim.txt")), 10); }),
+                 QStringLiteral("File access denied"));
+    }
+
+    void replacingWritesEachLineWithCrLfAndKeepsThePermissions()
+    {
+        PlayFolder folder;
+        const QString path = folder.path(QStringLiteral("lijst.txt"));
+        folder.write(QStringLiteral("lijst.txt"), "oud\r\n");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+
+        replaceLines(path, {"Anna 3", "", "Bram 12"});
+
+        QCOMPARE(folder.read(QStringLiteral("lijst.txt")), QByteArray("Anna 3\r\n\r\nBram 12\r\n"));
+        QCOMPARE(QFile::permissions(path) & 0x7777,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+        QCOMPARE(folderEntries(folder.path()), (QStringList{"lijst.txt", "o.jpg", "x.jpg"}));
+    }
+
+    void aFileThatCannotBeReplacedIsLeftAsItWas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("read-only file") << "read-only" << "File access denied";
+        QTest::newRow("a folder in its place") << "folder" << "File access denied";
+        QTest::newRow("the disk fills up") << "full" << "I/O error 27";
+        QTest::newRow("folder not writable") << "folder-read-only" << "File access denied";
+    }
+
+    void aFileThatCannotBeReplacedIsLeftAsItWas()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        if (kind == QLatin1String("folder-read-only") && runningAsRoot())
+            QSKIP("root writes into folders without write permission");
+        PlayFolder folder;
+        const QString path = folder.path(QStringLiteral("lijst.txt"));
+        const QByteArray old = "Anna 3\r\nBram 12\r\n";
+        if (kind == QLatin1String("folder"))
+            QDir(folder.path()).mkdir(QStringLiteral("lijst.txt"));
+        else
+            folder.write(QStringLiteral("lijst.txt"), old);
+        if (kind == QLatin1String("read-only"))
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+        const QStringList before = folderEntries(folder.path());
+        const QList<QByteArray> longLines(10, QByteArray(500, 'n'));
+
+        QString error;
+        if (kind == QLatin1String("full")) {
+            FileSizeLimit limit(1000);
+            error = errorOf([&] { replaceLines(path, longLines); });
+        } else if (kind == QLatin1String("folder-read-only")) {
+            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+            error = errorOf([&] { replaceLines(path, longLines); });
+            QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else {
+            error = errorOf([&] { replaceLines(path, longLines); });
+        }
+
+        QCOMPARE(error, message);
+        QCOMPARE(folderEntries(folder.path()), before);
+        if (kind != QLatin1String("folder"))
+            QCOMPARE(folder.read(QStringLiteral("lijst.txt")), old);
+    }
+
+    void aSaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne()
+    {
+        PlayFolder folder;
+        const QString path = folder.path(QStringLiteral("lijst.txt"));
+        const QList<QByteArray> oldLines(10, QByteArray(2000, 'o'));
+        const QList<QByteArray> newLines(10, QByteArray(3000, 'n'));
+        QByteArray oldBytes, newBytes;
+        for (const QByteArray &line : oldLines)
+            oldBytes += line + "\r\n";
+        for (const QByteArray &line : newLines)
+            newBytes += line + "\r\n";
+
+        int sawOld = 0, sawNew = 0;
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            replaceLines(path, oldLines);
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                replaceLines(path, newLines);
+                ::_exit(0);
+            }
+            ::usleep(QRandomGenerator::global()->bounded(3000));
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+
+            const QByteArray now = folder.read(QStringLiteral("lijst.txt"));
+            QVERIFY2(now == oldBytes || now == newBytes, qPrintable(QStringLiteral("attempt %1: %2 bytes")
+                                                                        .arg(attempt).arg(now.size())));
+            (now == oldBytes ? sawOld : sawNew)++;
+            for (const QString &entry : folderEntries(folder.path()))
+                if (entry.startsWith(QLatin1String(".lijst.txt.")))
+                    QFile::remove(folder.path(entry)); // a killed save's leftover
+        }
+        qInfo("killed saves: %d left the old file, %d the new one", sawOld, sawNew);
+    }
+};
+
+BKE_TEST_MAIN(TestTextFile)
+#include "test_text_file.moc"

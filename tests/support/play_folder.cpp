@@ -1,0 +1,50 @@
+#include "support/play_folder.h"
+
+#include <QFile>
+#include <QTest>
+
+QString assetPath(const QString &relative)
+{
+    return QStringLiteral(BKE_ASSETS_DIR "/") + relative;
+}
+
+PlayFolder::PlayFolder() : previous_(QDir::currentPath())
+{
+    if (!dir_.isValid())
+        qFatal("cannot make a temporary folder");
+    copyAsset(QStringLiteral("pictures/x.jpg"), QStringLiteral("x.jpg"));
+    copyAsset(QStringLiteral("pictures/o.jpg"), QStringLiteral("o.jpg"));
+    QDir::setCurrent(dir_.path());
+}
+
+PlayFolder::~PlayFolder() { QDir::setCurrent(previous_); }
+
+QString PlayFolder::path(const QString &name) const
+{
+    return name.isEmpty() ? dir_.path() : dir_.filePath(name);
+}
+
+void PlayFolder::write(const QString &name, const QByteArray &bytes) const
+{
+    QFile file(path(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path(name)));
+}
+
+QByteArray PlayFolder::read(const QString &name) const
+{
+    QFile file(path(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void PlayFolder::remove(const QString &name) const { QFile::remove(path(name)); }
+
+void PlayFolder::copyAsset(const QString &asset, const QString &name) const
+{
+    QFile::remove(path(name));
+    if (!QFile::copy(assetPath(asset), path(name)))
+        qFatal("cannot copy %s", qPrintable(asset));
+    QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+// Prepares the test process like the program's start-up (title, fonts,
+// style), with GStreamer's audio going to a synchronised fake sink.
+void setUpTestDesktop();
+
+#define BKE_TEST_MAIN(TestClass)                 \
+    int main(int argc, char *argv[])             \
+    {                                            \
+        QApplication application(argc, argv);   \
+        setUpTestDesktop();                      \
+        TestClass test;                          \
+        return QTest::qExec(&test, argc, argv);  \
+    }
