@@ -43,8 +43,8 @@ void Label::fitToText()
 {
     if (!autoSize_)
         return;
-    const QFontMetrics metrics(font());
-    resize(std::max(1, metrics.horizontalAdvance(caption_)), metrics.height());
+    // The height is the designed one: substitute fonts carry more leading.
+    resize(std::max(1, QFontMetrics(font()).horizontalAdvance(caption_)), height());
 }
 
 void Label::changeEvent(QEvent *event)

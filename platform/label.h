@@ -8,8 +8,8 @@ namespace platform {
 
 // A text label. Opaque, it fills its rectangle with its colour; transparent,
 // it paints nothing but its text and what lies beneath shows. It takes the
-// clicks on its whole area. With auto size on it fits its text, keeping its
-// left edge.
+// clicks on its whole area. With auto size on it fits its width to its text,
+// keeping its left edge.
 class Label : public QWidget {
     Q_OBJECT
 public:

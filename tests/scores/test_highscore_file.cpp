@@ -1,0 +1,145 @@
+// The high-score file: reading its ten lines, the entry a save makes, and
+// replacing it safely.
+#include "platform/exceptions.h"
+#include "scores/highscore_file.h"
+#include "support/play_folder.h"
+#include "support/test_main.h"
+
+#include <QDir>
+
+using scores::Entries;
+
+namespace {
+
+Entries entries(const QList<QByteArray> &first)
+{
+    Entries all;
+    std::copy(first.begin(), first.end(), all.begin());
+    return all;
+}
+
+QString errorOf(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const platform::EInOutError &error) {
+        return error.message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+QStringList files(const PlayFolder &folder)
+{
+    return QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                         QDir::Name);
+}
+
+} // namespace
+
+class TestHighscoreFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theFirstTenLinesAreTheEntries_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<QByteArray>>("first");
+
+        QTest::newRow("empty file") << QByteArray() << QList<QByteArray>{};
+        QTest::newRow("three lines") << QByteArray("A 1\r\nB 2\r\nC 3\r\n") << QList<QByteArray>{"A 1", "B 2", "C 3"};
+        QTest::newRow("LF only") << QByteArray("A 1\nB 2\n") << QList<QByteArray>{"A 1", "B 2"};
+        QByteArray twelve;
+        QList<QByteArray> ten;
+        for (char c = 'A'; c < 'A' + 12; ++c) {
+            twelve += QByteArray(1, c) + " 1\r\n";
+            if (c < 'A' + 10)
+                ten.append(QByteArray(1, c) + " 1");
+        }
+        QTest::newRow("twelve lines") << twelve << ten;
+        const QByteArray thousand(1000, 'w');
+        QTest::newRow("a line of 1,000 characters") << thousand + "\r\nB 2\r\n" << QList<QByteArray>{thousand, "B 2"};
+    }
+
+    void theFirstTenLinesAreTheEntries()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QList<QByteArray>, first);
+        PlayFolder folder;
+        folder.write(QStringLiteral("highscores.txt"), content);
+        QCOMPARE(scores::readHighscoreFile(), entries(first));
+    }
+
+    void aMissingFileIsNotFound()
+    {
+        PlayFolder folder;
+        QCOMPARE(errorOf([] { scores::readHighscoreFile(); }), QStringLiteral("File not found"));
+        QDir(folder.path()).mkdir(QStringLiteral("highscores.txt"));
+        QCOMPARE(errorOf([] { scores::readHighscoreFile(); }), QStringLiteral("File access denied"));
+    }
+
+    void theFileIsFoundWhateverTheLetterCaseOfItsName()
+    {
+        PlayFolder folder;
+        folder.write(QStringLiteral("HighScores.TXT"), "Oud 4\r\n");
+        QCOMPARE(scores::readHighscoreFile()[0], QByteArray("Oud 4"));
+
+        scores::writeHighscoreFile(entries({"Nieuw 5", "Oud 4"}));
+
+        QCOMPARE(files(folder), (QStringList{"HighScores.TXT", "o.jpg", "x.jpg"}));
+        QCOMPARE(folder.read(QStringLiteral("HighScores.TXT")).left(16), QByteArray("Nieuw 5\r\nOud 4\r\n"));
+    }
+
+    void withSeveralCandidatesTheFirstInByteOrderIsTheFile()
+    {
+        PlayFolder folder;
+        folder.write(QStringLiteral("highscores.txt"), "klein 1\r\n");
+        folder.write(QStringLiteral("Highscores.txt"), "groot 2\r\n");
+        QCOMPARE(scores::readHighscoreFile()[0], QByteArray("groot 2"));
+        QCOMPARE(scores::highscoreFileToWrite(), folder.path(QStringLiteral("Highscores.txt")));
+    }
+
+    void aSaveWithNoFileCreatesItAsHighscoresTxt()
+    {
+        PlayFolder folder;
+        scores::writeHighscoreFile(entries({"N 2"}));
+        QCOMPARE(files(folder), (QStringList{"Highscores.txt", "o.jpg", "x.jpg"}));
+        QCOMPARE(folder.read(QStringLiteral("Highscores.txt")), QByteArray("N 2\r\n") + QByteArray("\r\n").repeated(9));
+    }
+
+    void aSaveShiftsTheEntriesDownAndDropsTheOldest()
+    {
+        const Entries before = entries({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"});
+        const Entries after = scores::withNewEntry(before, scores::makeEntry("N", 2));
+        QCOMPARE(after, entries({"N 2", "A", "B", "C", "D", "E", "F", "G", "H", "I"}));
+
+        PlayFolder folder;
+        scores::writeHighscoreFile(after);
+        QCOMPARE(folder.read(QStringLiteral("Highscores.txt")),
+                 QByteArray("N 2\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nI\r\n"));
+    }
+
+    void anEntryIsTheNameABlankAndTheScore_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QByteArray>("entry");
+        QTest::newRow("plain") << QByteArray("Bob") << 12 << QByteArray("Bob 12");
+        QTest::newRow("three blanks") << QByteArray("   ") << 1 << QByteArray("    1");
+        QTest::newRow("blanks kept") << QByteArray(" An ") << 0 << QByteArray(" An  0");
+        QTest::newRow("255 characters") << QByteArray(255, 'z') << 3 << QByteArray(255, 'z') + " 3";
+        QTest::newRow("a pasted line break") << QByteArray("An\r\nna") << 4 << QByteArray("An na 4");
+        QTest::newRow("bare breaks") << QByteArray("a\nb\rc") << 5 << QByteArray("a b c 5");
+        QTest::newRow("8-bit bytes as they are") << QByteArray("J\xe9r\xf4me") << 7 << QByteArray("J\xe9r\xf4me 7");
+    }
+
+    void anEntryIsTheNameABlankAndTheScore()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, score);
+        QFETCH(QByteArray, entry);
+        QCOMPARE(scores::makeEntry(name, score), entry);
+    }
+};
+
+BKE_TEST_MAIN(TestHighscoreFile)
+#include "test_highscore_file.moc"

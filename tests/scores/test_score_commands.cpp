@@ -1,0 +1,214 @@
+// The high-score list on the window and the stop and start-over commands,
+// driven by real clicks, with the name prompt answered by script.
+#include "platform/input_box.h"
+#include "scores/highscore_list.h"
+#include "support/form_driver.h"
+#include "support/play_folder.h"
+#include "support/scripted_desktop.h"
+#include "support/test_main.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QByteArray tenEntries = "A 9\r\nB 8\r\nC 7\r\nD 6\r\nE 5\r\nF 4\r\nG 3\r\nH 2\r\nI 1\r\nJ 0\r\n";
+
+QByteArray fileWith(const QList<QByteArray> &entries)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 10; ++i)
+        bytes += entries.value(i) + "\r\n";
+    return bytes;
+}
+
+const QString prompt = QStringLiteral("Score opslaan|Vul je naam hier in!|");
+
+} // namespace
+
+class TestScoreCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theListShowsTheFilesTenEntriesOnceTheWindowIsActive()
+    {
+        PlayFolder folder;
+        folder.write(QStringLiteral("highscores.txt"), "Anna 3\r\nBram 2\nCor 1\r\n");
+        ScriptedDesktop desktop;
+        FormDriver window(FormDriver::HighscoreFile::LeaveAsIs);
+
+        const QStringList shown = {"Anna 3", "Bram 2", "Cor 1", "", "", "", "", "", "", ""};
+        QCOMPARE(window->Highscore->lines(), shown);
+        QCOMPARE(HighscoreLines[1], QByteArray("Bram 2"));
+        QVERIFY(desktop.errors.isEmpty());
+    }
+
+    void aMissingFileIsReportedAndTheListStaysEmpty()
+    {
+        PlayFolder folder;
+        ScriptedDesktop desktop;
+        HighscoreLines = {};
+        FormDriver window(FormDriver::HighscoreFile::LeaveAsIs);
+        QCOMPARE(desktop.errors, QStringList{QStringLiteral("File not found.")});
+        QVERIFY(window->Highscore->lines().isEmpty());
+
+        // The first save writes the new entry and nine empty lines.
+        desktop.answerPrompt(QStringLiteral("Eerste"));
+        window.click(window->Button2);
+        QCOMPARE(folder.read(QStringLiteral("Highscores.txt")), fileWith({"Eerste 0"}));
+    }
+
+    void stoppingSavesTheBetterCountAndEndsTheGame_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("o");
+        QTest::addColumn<QByteArray>("entry");
+        QTest::newRow("O ahead") << 3 << 5 << QByteArray("Anna 5");
+        QTest::newRow("X ahead") << 7 << 2 << QByteArray("Anna 7");
+        QTest::newRow("a tie") << 4 << 4 << QByteArray("Anna 4");
+        QTest::newRow("nothing won") << 0 << 0 << QByteArray("Anna 0");
+    }
+
+    void stoppingSavesTheBetterCountAndEndsTheGame()
+    {
+        QFETCH(int, x);
+        QFETCH(int, o);
+        QFETCH(QByteArray, entry);
+        PlayFolder folder;
+        folder.write(QStringLiteral("highscores.txt"), tenEntries);
+        ScriptedDesktop desktop;
+        FormDriver window;
+        window->SpinEdit1->setValue(x);
+        window->spinedit2->setValue(o);
+        desktop.answerPrompt(QStringLiteral("Anna"));
+
+        window.click(window->Button2);
+
+        QCOMPARE(desktop.prompts, QStringList{prompt});
+        QCOMPARE(desktop.terminations, 1);
+        QCOMPARE(folder.read(QStringLiteral("highscores.txt")),
+                 fileWith({entry, "A 9", "B 8", "C 7", "D 6", "E 5", "F 4", "G 3", "H 2", "I 1"}));
+    }
+
+    void stoppingWithoutANameSavesNothing_data()
+    {
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::newRow("cancel") << std::optional<QString>();
+        QTest::newRow("OK with an empty line") << std::optional<QString>(QString());
+    }
+
+    void stoppingWithoutANameSavesNothing()
+    {
+        QFETCH(std::optional<QString>, answer);
+        PlayFolder folder;
+        folder.write(QStringLiteral("highscores.txt"), tenEntries);
+        ScriptedDesktop desktop;
+        FormDriver window;
+        desktop.answerPrompt(answer);
+
+        window.click(window->Button2);
+
+        QCOMPARE(desktop.terminations, 1);
+        QCOMPARE(folder.read(QStringLiteral("highscores.txt")), tenEntries);
+    }
+
+    void startingOverSavesShowsTheNewListAndResetsEverything()
+    {
+        PlayFolder folder;
+        folder.write(QStringLiteral("highscores.txt"), tenEntries);
+        ScriptedDesktop desktop;
+        FormDriver window;
+        window.clickSquares({1, 4, 2, 5, 3}); // X wins
+        window.clickSquares({1, 5});
+        window->spinedit2->setValue(2);
+
+        desktop.answerPrompt(QStringLiteral("Eerste"));
+        window.click(window->Button3);
+        desktop.answerPrompt(QStringLiteral("Tweede"));
+        window.click(window->Button3);
+
+        QCOMPARE(desktop.terminations, 0);
+        QCOMPARE(HighscoreLines[0], QByteArray("Tweede 0"));
+        QCOMPARE(HighscoreLines[1], QByteArray("Eerste 2"));
+        const QStringList shown = {"Tweede 0", "Eerste 2", "A 9", "B 8", "C 7", "D 6", "E 5", "F 4", "G 3", "H 2"};
+        QCOMPARE(window->Highscore->lines(), shown);
+        QCOMPARE(FormDriver::board(), QStringLiteral("........."));
+        QCOMPARE(XTurn, "1");
+        QCOMPARE(window->Label4->caption(), QStringLiteral("0"));
+        QCOMPARE(window->Label5->caption(), QStringLiteral("0"));
+        for (int cell = 1; cell <= 9; ++cell)
+            QVERIFY(!window.square(cell)->transparent());
+    }
+
+    void startingOverWithoutANameStartsOverWithoutSaving()
+    {
+        PlayFolder folder;
+        folder.write(QStringLiteral("highscores.txt"), tenEntries);
+        ScriptedDesktop desktop;
+        FormDriver window;
+        window.clickSquares({1, 4, 2, 5, 3, 7});
+        desktop.answerPrompt(std::nullopt);
+
+        window.click(window->Button3);
+
+        QCOMPARE(desktop.terminations, 0);
+        QCOMPARE(folder.read(QStringLiteral("highscores.txt")), tenEntries);
+        QCOMPARE(FormDriver::board(), QStringLiteral("........."));
+        QCOMPARE(window->SpinEdit1->value(), 0);
+        QCOMPARE(window->Label4->caption(), QStringLiteral("0"));
+        QCOMPARE(window->Highscore->lines().size(), 10);
+    }
+
+    void aFailedSaveChangesNothingAndCanBeRepeated()
+    {
+        PlayFolder folder;
+        folder.write(QStringLiteral("highscores.txt"), tenEntries);
+        ScriptedDesktop desktop;
+        FormDriver window;
+        window->SpinEdit1->setValue(6);
+        window.clickSquares({1, 2});
+        const QString file = folder.path(QStringLiteral("highscores.txt"));
+        QFile::setPermissions(file, QFile::ReadOwner);
+        const scores::Entries before = HighscoreLines;
+
+        desktop.answerPrompt(QStringLiteral("Anna"));
+        window.click(window->Button2); // stop
+        desktop.answerPrompt(QStringLiteral("Anna"));
+        window.click(window->Button3); // start over
+
+        QCOMPARE(desktop.errors, (QStringList{"File access denied.", "File access denied."}));
+        QCOMPARE(desktop.terminations, 0);
+        QCOMPARE(HighscoreLines, before);
+        QCOMPARE(folder.read(QStringLiteral("highscores.txt")), tenEntries);
+        QCOMPARE(FormDriver::board(), QStringLiteral("xo......."));
+        QCOMPARE(window->SpinEdit1->value(), 6);
+
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        desktop.answerPrompt(QStringLiteral("Anna"));
+        window.click(window->Button2);
+        QCOMPARE(folder.read(QStringLiteral("highscores.txt")),
+                 fileWith({"Anna 6", "A 9", "B 8", "C 7", "D 6", "E 5", "F 4", "G 3", "H 2", "I 1"}));
+        QCOMPARE(desktop.terminations, 1);
+    }
+
+    void theNamePromptTakesAtMost255CharactersAndEnterOrEscape()
+    {
+        platform::InputBoxDialog dialog(QStringLiteral("Score opslaan"), QStringLiteral("Vul je naam hier in!"), {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClicks(dialog.edit(), QString(300, QLatin1Char('n')));
+        QCOMPARE(dialog.text().size(), 255);
+        QTest::keyClick(dialog.edit(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+        platform::InputBoxDialog cancelled(QStringLiteral("Score opslaan"), QStringLiteral("Vul je naam hier in!"), {});
+        cancelled.show();
+        QVERIFY(QTest::qWaitForWindowActive(&cancelled));
+        QTest::keyClicks(cancelled.edit(), QStringLiteral("Anna"));
+        QTest::keyClick(cancelled.edit(), Qt::Key_Escape);
+        QCOMPARE(cancelled.result(), int(QDialog::Rejected));
+        QCOMPARE(cancelled.windowTitle(), QStringLiteral("Score opslaan"));
+    }
+};
+
+BKE_TEST_MAIN(TestScoreCommands)
+#include "test_score_commands.moc"
