@@ -17,11 +17,11 @@ tune() {
     local parts=() i=0
     for note in "$@"; do
         i=$((i + 1))
-        sox -n -r 22050 -c 1 "$work/n$i.wav" synth 0.25 pluck "$note" vol 0.6
+        sox -n -r 44100 -c 1 "$work/n$i.wav" synth 0.25 pluck "$note" vol 0.6
         parts+=("$work/n$i.wav")
     done
     sox "${parts[@]}" "$work/tune.wav"
-    lame --quiet -b 48 "$work/tune.wav" "$here/muziek/$name"
+    lame --quiet -b 64 "$work/tune.wav" "$here/muziek/$name"
     rm -f "$work"/*.wav
 }
 

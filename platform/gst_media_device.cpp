@@ -160,8 +160,7 @@ void GstMediaDevice::open(const QString &path)
         close();
         throw EMCIDeviceError(error);
     }
-    gint64 duration = 0;
-    lengthMs_ = gst_element_query_duration(pipeline_, GST_FORMAT_TIME, &duration) ? nanosToMs(duration) : 0;
+    lengthMs_ = 0;
     atEnd_ = false;
     mode_ = Mode::Stopped;
 }
@@ -227,12 +226,21 @@ bool GstMediaDevice::seekToStart()
     return true;
 }
 
+qint64 GstMediaDevice::lengthMs() const
+{
+    // A parser may know the length only once it has read a little.
+    gint64 duration = 0;
+    if (lengthMs_ <= 0 && pipeline_ && gst_element_query_duration(pipeline_, GST_FORMAT_TIME, &duration))
+        lengthMs_ = nanosToMs(duration);
+    return lengthMs_;
+}
+
 qint64 GstMediaDevice::positionMs() const
 {
     if (!pipeline_)
         return 0;
     if (atEnd_)
-        return lengthMs_;
+        return lengthMs();
     gint64 position = 0;
     return gst_element_query_position(pipeline_, GST_FORMAT_TIME, &position) ? nanosToMs(position) : 0;
 }
@@ -246,6 +254,8 @@ void GstMediaDevice::playbackEnded(quint64 serial, bool failed)
     }
     if (mode_ != Mode::Playing && !failed)
         return;
+    if (!failed && lengthMs() <= 0)
+        lengthMs_ = positionMs(); // a stream whose length the parser could not tell
     gst_element_set_state(pipeline_, failed ? GST_STATE_READY : GST_STATE_PAUSED);
     atEnd_ = !failed;
     mode_ = Mode::Stopped;

@@ -36,7 +36,7 @@ public:
     bool seekToStart() override;
     Mode mode() const override { return mode_; }
     qint64 positionMs() const override;
-    qint64 lengthMs() const override { return lengthMs_; }
+    qint64 lengthMs() const override;
     bool canPlay() const override { return pipeline_ != nullptr; }
 
     // Runs on GStreamer's threads for each bus message; returns GST_BUS_DROP.
@@ -49,7 +49,7 @@ private:
 
     GstElement *pipeline_ = nullptr;
     Mode mode_ = Mode::NotReady;
-    qint64 lengthMs_ = 0;
+    mutable qint64 lengthMs_ = 0;
     bool atEnd_ = false;
     quint64 serial_ = 0;
 

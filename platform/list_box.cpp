@@ -47,6 +47,14 @@ void ListBox::mousePressEvent(QMouseEvent *event)
         fire(onClick);
 }
 
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    // With nothing selected, the first arrow key selects the first item.
+    if (selectedIndex() < 0)
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
 void ListBox::keyPressEvent(QKeyEvent *event)
 {
     const int before = currentRow();
