@@ -3,6 +3,16 @@
 #include <QScrollBar>
 
 namespace platform {
+namespace {
+
+QString shown(const QString &line)
+{
+    if (line.size() <= Memo::shownLineLength)
+        return line;
+    return line.left(Memo::shownLineLength) + QChar(0x2026);
+}
+
+} // namespace
 
 Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -18,7 +28,7 @@ Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
 void Memo::appendLine(const QString &line)
 {
     lines_.append(line);
-    appendPlainText(line);
+    appendPlainText(shown(line));
     moveCursor(QTextCursor::End);
     ensureCursorVisible();
 }
@@ -26,7 +36,10 @@ void Memo::appendLine(const QString &line)
 void Memo::setLines(const QStringList &lines)
 {
     lines_ = lines;
-    setPlainText(lines.join(QLatin1Char('\n')));
+    QStringList texts;
+    for (const QString &line : lines)
+        texts.append(shown(line));
+    setPlainText(texts.join(QLatin1Char('\n')));
     moveCursor(QTextCursor::End);
     ensureCursorVisible();
 }

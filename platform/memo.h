@@ -4,10 +4,14 @@
 
 namespace platform {
 
-// A read-only, multi-line text without scroll bars; long lines wrap.
+// A read-only, multi-line text without scroll bars; long lines wrap. A line
+// longer than shownLineLength is shown cut, with an ellipsis, so that a
+// huge line cannot stall the window; lines() keeps it whole.
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
+    static constexpr qsizetype shownLineLength = 4000;
+
     explicit Memo(QWidget *parent);
 
     // Adds a line at the end and scrolls to it.

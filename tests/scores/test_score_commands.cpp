@@ -7,6 +7,7 @@
 #include "support/scripted_desktop.h"
 #include "support/test_main.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 namespace {
@@ -40,6 +41,46 @@ private slots:
         QCOMPARE(window->Highscore->lines(), shown);
         QCOMPARE(HighscoreLines[1], QByteArray("Bram 2"));
         QVERIFY(desktop.errors.isEmpty());
+    }
+
+    void oddFilesLoadWithoutHangingOrLoss_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("firstLength");
+        QTest::newRow("a line of 10 MB") << QByteArray(10 * 1024 * 1024, 'm') + "\r\nB 2\r\n" << 10 * 1024 * 1024;
+        QTest::newRow("a line of 1,000 characters") << QByteArray(1000, 'k') + "\r\n" << 1000;
+        QByteArray binary;
+        for (int i = 0; i < 4096; ++i)
+            binary += char(i * 37 % 256);
+        QTest::newRow("binary bytes") << binary << int(binary.indexOf('\n') - (binary[binary.indexOf('\n') - 1] == '\r'));
+    }
+
+    void oddFilesLoadWithoutHangingOrLoss()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, firstLength);
+        PlayFolder folder;
+        folder.write(QStringLiteral("highscores.txt"), content);
+        ScriptedDesktop desktop;
+        QElapsedTimer timer;
+        timer.start();
+        FormDriver window(FormDriver::HighscoreFile::LeaveAsIs);
+        QCOMPARE(HighscoreLines[0].size(), firstLength);
+        QCOMPARE(window->Highscore->lines().size(), 10);
+        window->Highscore->grab(); // laid out and painted
+        // Shown whole up to the memo's limit, cut with an ellipsis beyond it.
+        const QString firstShown = window->Highscore->toPlainText().section(QLatin1Char('\n'), 0, 0);
+        QCOMPARE(firstShown.size(), firstLength > platform::Memo::shownLineLength
+                                        ? platform::Memo::shownLineLength + 1 : qsizetype(firstLength));
+        qInfo("loaded and shown in %lld ms", timer.elapsed());
+        QVERIFY(desktop.errors.isEmpty());
+
+        // A save keeps the odd entry byte for byte.
+        desktop.answerPrompt(QStringLiteral("Nieuw"));
+        window.click(window->Button2);
+        const QByteArray saved = folder.read(QStringLiteral("highscores.txt"));
+        QVERIFY(saved.startsWith("Nieuw 0\r\n" + HighscoreLines[1] + "\r\n"));
+        QCOMPARE(HighscoreLines[1].size(), firstLength);
     }
 
     void aMissingFileIsReportedAndTheListStaysEmpty()
