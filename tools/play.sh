@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it in the play folder
+# "speel/" of this checkout, with the demo tunes as its music folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+bash "$root/tools/setup-debian.sh"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+      -DMUSIC_FOLDER="$root/assets/muziek/" > /dev/null
+cmake --build "$root/build" --target boter-kaas-en-eieren -j"$(nproc)"
+bash "$root/tools/prepare-play-folder.sh" "$root/speel" "$root/assets/pictures"
+cd "$root/speel"
+exec "$root/build/boter-kaas-en-eieren"

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages needed to build and run the game, and with
+# --tests those to run its tests too. Packages already there are skipped;
+# apt-get runs through sudo when not root.
+set -euo pipefail
+
+build=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev
+       libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev)
+runtime=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa
+         fonts-urw-base35 fonts-dejavu-core)
+tests=(xvfb xauth xdotool)
+
+wanted=("${build[@]}" "${runtime[@]}")
+if [[ "${1:-}" == "--tests" ]]; then
+    wanted+=("${tests[@]}")
+fi
+
+missing=()
+for package in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+if (( ${#missing[@]} == 0 )); then
+    exit 0
+fi
+
+as_root=()
+if (( EUID != 0 )); then
+    as_root=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its tests, and runs every
+# test headless; the widget tests on Qt's offscreen platform, the end-to-end
+# test under Xvfb.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+bash "$root/tools/setup-debian.sh" --tests
+cmake -S "$root" -B "$root/build-tests" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON > /dev/null
+cmake --build "$root/build-tests" -j"$(nproc)"
+cd "$root/build-tests"
+ctest --output-on-failure -j2
