@@ -3,6 +3,7 @@
 #include "music/music_folder.h"
 #include "support/form_driver.h"
 #include "support/play_folder.h"
+#include "support/checks.h"
 #include "support/scripted_desktop.h"
 #include "support/test_main.h"
 
@@ -59,13 +60,7 @@ struct MusicFixture {
         window->click(form().mp3list->viewport(), form().mp3list->visualItemRect(items.first()).center());
     }
     void press(Bar::ButtonKind button) { window->click(bar(), bar()->buttonRect(button).center()); }
-    QString enabled()
-    {
-        QString text;
-        for (auto [button, letter] : {std::pair{Bar::Play, 'P'}, {Bar::Pause, 'A'}, {Bar::Stop, 'S'}})
-            text += bar()->isButtonEnabled(button) ? QLatin1Char(letter) : QLatin1Char('-');
-        return text;
-    }
+    QString enabled() { return enabledButtons(*bar()); }
 };
 
 } // namespace

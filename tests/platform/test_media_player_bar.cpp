@@ -2,6 +2,7 @@
 // front of a scripted device.
 #include "platform/exceptions.h"
 #include "platform/media_player_bar.h"
+#include "support/checks.h"
 #include "support/scripted_desktop.h"
 #include "support/test_main.h"
 
@@ -90,13 +91,7 @@ struct BarFixture {
                           bar->mapTo(&window, bar->buttonRect(button).center()));
     }
 
-    QString enabled() const
-    {
-        QString text;
-        for (auto [button, letter] : {std::pair{Bar::Play, 'P'}, {Bar::Pause, 'A'}, {Bar::Stop, 'S'}})
-            text += bar->isButtonEnabled(button) ? QLatin1Char(letter) : QLatin1Char('-');
-        return text;
-    }
+    QString enabled() const { return enabledButtons(*bar); }
 
     void openFile()
     {

@@ -2,6 +2,7 @@
 #include "platform/exceptions.h"
 #include "platform/in_out_error.h"
 #include "platform/text_file.h"
+#include "support/checks.h"
 #include "support/play_folder.h"
 #include "support/test_main.h"
 
@@ -21,15 +22,6 @@ namespace {
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 
-QString errorOf(const std::function<void()> &step)
-{
-    try {
-        step();
-    } catch (const platform::EInOutError &error) {
-        return error.message();
-    }
-    return QStringLiteral("<no error>");
-}
 
 QStringList folderEntries(const QString &path)
 {
@@ -131,17 +123,17 @@ private slots:
         PlayFolder folder;
         QDir(folder.path()).mkdir(QStringLiteral("map"));
         folder.write(QStringLiteral("bestand"), "x");
-        QCOMPARE(errorOf([&] { readLines(folder.path(QStringLiteral("weg.txt")), 10); }),
+        QCOMPARE(inOutErrorOf([&] { readLines(folder.path(QStringLiteral("weg.txt")), 10); }),
                  QStringLiteral("File not found"));
-        QCOMPARE(errorOf([&] { readLines(folder.path(QStringLiteral("map")), 10); }),
+        QCOMPARE(inOutErrorOf([&] { readLines(folder.path(QStringLiteral("map")), 10); }),
                  QStringLiteral("File access denied"));
-        QCOMPARE(errorOf([&] { readLines(folder.path(QStringLiteral("bestand/x.txt")), 10); }),
+        QCOMPARE(inOutErrorOf([&] { readLines(folder.path(QStringLiteral("bestand/x.txt")), 10); }),
                  QStringLiteral("Invalid filename"));
         if (runningAsRoot())
             QSKIP("root reads files without read permission");
         folder.write(QStringLiteral("geheim.txt"), "x\r\n");
         QFile::setPermissions(folder.path(QStringLiteral("geheim.txt")), QFile::WriteOwner);
-        QCOMPARE(errorOf([&] { readLines(folder.path(QStringLiteral("geheim.txt")), 10); }),
+        QCOMPARE(inOutErrorOf([&] { readLines(folder.path(QStringLiteral("geheim.txt")), 10); }),
                  QStringLiteral("File access denied"));
     }
 
@@ -191,13 +183,13 @@ private slots:
         QString error;
         if (kind == QLatin1String("full")) {
             FileSizeLimit limit(1000);
-            error = errorOf([&] { replaceLines(path, longLines); });
+            error = inOutErrorOf([&] { replaceLines(path, longLines); });
         } else if (kind == QLatin1String("folder-read-only")) {
             QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
-            error = errorOf([&] { replaceLines(path, longLines); });
+            error = inOutErrorOf([&] { replaceLines(path, longLines); });
             QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         } else {
-            error = errorOf([&] { replaceLines(path, longLines); });
+            error = inOutErrorOf([&] { replaceLines(path, longLines); });
         }
 
         QCOMPARE(error, message);

@@ -2,6 +2,7 @@
 // replacing it safely.
 #include "platform/exceptions.h"
 #include "scores/highscore_file.h"
+#include "support/checks.h"
 #include "support/play_folder.h"
 #include "support/test_main.h"
 
@@ -18,15 +19,6 @@ Entries entries(const QList<QByteArray> &first)
     return all;
 }
 
-QString errorOf(const std::function<void()> &step)
-{
-    try {
-        step();
-    } catch (const platform::EInOutError &error) {
-        return error.message();
-    }
-    return QStringLiteral("<no error>");
-}
 
 QStringList files(const PlayFolder &folder)
 {
@@ -72,9 +64,9 @@ private slots:
     void aMissingFileIsNotFound()
     {
         PlayFolder folder;
-        QCOMPARE(errorOf([] { scores::readHighscoreFile(); }), QStringLiteral("File not found"));
+        QCOMPARE(inOutErrorOf([] { scores::readHighscoreFile(); }), QStringLiteral("File not found"));
         QDir(folder.path()).mkdir(QStringLiteral("highscores.txt"));
-        QCOMPARE(errorOf([] { scores::readHighscoreFile(); }), QStringLiteral("File access denied"));
+        QCOMPARE(inOutErrorOf([] { scores::readHighscoreFile(); }), QStringLiteral("File access denied"));
     }
 
     void theFileIsFoundWhateverTheLetterCaseOfItsName()

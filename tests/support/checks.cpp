@@ -1,0 +1,22 @@
+#include "support/checks.h"
+
+#include "platform/exceptions.h"
+
+QString inOutErrorOf(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const platform::EInOutError &error) {
+        return error.message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+QString enabledButtons(const platform::MediaPlayerBar &bar)
+{
+    using Bar = platform::MediaPlayerBar;
+    QString text;
+    for (auto [button, letter] : {std::pair{Bar::Play, 'P'}, {Bar::Pause, 'A'}, {Bar::Stop, 'S'}})
+        text += bar.isButtonEnabled(button) ? QLatin1Char(letter) : QLatin1Char('-');
+    return text;
+}
