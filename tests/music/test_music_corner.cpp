@@ -269,14 +269,31 @@ private slots:
         QVERIFY(!f.bar()->isOpen());
     }
 
-    void openingFileAfterFileKeepsWorking()
+    void openingFileAfterFileLeavesNoPipelineBehind()
     {
         MusicFixture f;
         f.list();
-        for (int i = 0; i < 30; ++i)
+        f.pick(demoTunes[0]);
+        f.press(Bar::Play);
+        QTest::qWait(100);
+        const auto threadCount = [] { return int(QDir(QStringLiteral("/proc/self/task")).count()); };
+        const auto fileCount = [] { return int(QDir(QStringLiteral("/proc/self/fd")).count()); };
+        const int threads = threadCount();
+        const int files = fileCount();
+
+        for (int i = 1; i <= 100; ++i) {
             f.pick(demoTunes[i % 3]);
+            if (i % 10 == 0)
+                f.press(Bar::Play);
+        }
+        QTest::qWait(100);
+
         QVERIFY(f.desktop.errors.isEmpty());
-        QCOMPARE(f.enabled(), QStringLiteral("P--"));
+        QCOMPARE(f.enabled(), QStringLiteral("-AS"));
+        // Each open pipeline holds threads and a file; a leaked one would show.
+        QVERIFY2(threadCount() <= threads + 2,
+                 qPrintable(QStringLiteral("threads %1 -> %2").arg(threads).arg(threadCount())));
+        QCOMPARE(fileCount(), files);
     }
 };
 
