@@ -17,6 +17,8 @@ namespace {
 const std::array<std::string *, cellCount> cells = {&Cell1, &Cell2, &Cell3, &Cell4, &Cell5,
                                                     &Cell6, &Cell7, &Cell8, &Cell9};
 
+const std::string toMove = "1";
+const std::string notToMove = "0";
 const PlayerRules xRules{"1", "x.jpg", "0", "1"};
 const PlayerRules oRules{"2", "o.jpg", "1", "0"};
 
@@ -37,8 +39,8 @@ std::string &cell(int number) { return *cells.at(size_t(number - 1)); }
 
 void startRound()
 {
-    XTurn = "1";
-    OTurn = "0";
+    XTurn = toMove;
+    OTurn = notToMove;
     ResetBoard(Cell1, Cell2, Cell3, Cell4, Cell5, Cell6, Cell7, Cell8, Cell9);
 }
 
