@@ -101,12 +101,14 @@ QImage glyph()
     return indexed;
 }
 
-// A cartoon face with large white eyes and a wide-open mouth.
-QImage icon()
+// A cartoon face with large white eyes and a wide-open mouth, drawn on a
+// 32-pixel grid and scaled to `size`.
+QImage icon(int size = 32)
 {
-    QImage image = canvas(32, 32, Qt::transparent);
+    QImage image = canvas(size, size, Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
     outline(p, QColor(240, 140, 30), 1.5);
     p.drawEllipse(QRectF(2, 2, 28, 28));
     outline(p, Qt::white, 1.2);
@@ -118,7 +120,7 @@ QImage icon()
     outline(p, QColor(110, 55, 20), 1.2);
     p.drawEllipse(QRectF(10, 19, 12, 9));
     p.end();
-    return image.convertToFormat(QImage::Format_Indexed8);
+    return size == 32 ? image.convertToFormat(QImage::Format_Indexed8) : image;
 }
 
 QImage mark(bool cross)
@@ -166,5 +168,15 @@ int main(int argc, char *argv[])
                     && save(icon(), folder, "icon.png", "PNG")
                     && save(mark(true), folder, "x.jpg", "JPG", 92)
                     && save(mark(false), folder, "o.jpg", "JPG", 92);
-    return ok ? 0 : 1;
+    if (!ok)
+        return 1;
+    // The desktop's icon theme: assets/icons/<size>x<size>.png beside the pictures.
+    QDir icons(folder.filePath(QStringLiteral("../icons")));
+    icons.mkpath(QStringLiteral("."));
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QByteArray name = QByteArray::number(size) + "x" + QByteArray::number(size) + ".png";
+        if (!save(icon(size), icons, name.constData(), "PNG"))
+            return 1;
+    }
+    return 0;
 }
