@@ -228,6 +228,48 @@ private slots:
         QVERIFY(f.desktop.errors.isEmpty());
     }
 
+    void aFileThatGoesBadAfterItOpenedStopsQuietly_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("emptied") << "empty";
+        QTest::newRow("overwritten with garbage") << "garbage";
+        QTest::newRow("removed") << "remove";
+        QTest::newRow("made unreadable") << "unreadable";
+    }
+
+    void aFileThatGoesBadAfterItOpenedStopsQuietly()
+    {
+        QFETCH(QString, change);
+        MusicFixture f;
+        f.add(QStringLiteral("wankel.mp3"), f.tune(QStringLiteral("eieren-polka.mp3")));
+        f.list();
+        f.pick(QStringLiteral("wankel.mp3"));
+        const QString path = f.music + QStringLiteral("wankel.mp3");
+
+        if (change == QLatin1String("empty")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        } else if (change == QLatin1String("garbage")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(2000));
+            file.write(QByteArray(30000, '\x5a'));
+        } else if (change == QLatin1String("remove")) {
+            QVERIFY(QFile::remove(path));
+        } else {
+            QVERIFY(QFile::setPermissions(path, {}));
+        }
+        f.press(Bar::Play);
+
+        // It plays what it can and stops; nothing is reported and the window goes on.
+        QTRY_COMPARE_WITH_TIMEOUT(f.enabled(), QStringLiteral("P--"), 15000);
+        QVERIFY(f.desktop.errors.isEmpty());
+        f.window->clickSquare(5);
+        QCOMPARE(FormDriver::board(), QStringLiteral("....x...."));
+        f.pick(QStringLiteral("boterbloem.MP3"));
+        QCOMPARE(f.enabled(), QStringLiteral("P--"));
+    }
+
     void pickingAnotherFileStopsThePlayingOne()
     {
         MusicFixture f;
