@@ -36,6 +36,8 @@ struct ErrorManager {
 
 void ignoreMessage(j_common_ptr) {}
 
+constexpr long maxDecoderMemory = 256L * 1024 * 1024;
+
 // Everything with a destructor lives here, outside the frame that calls
 // setjmp, so that the jump skips no destructor.
 struct Decoder {
@@ -77,6 +79,9 @@ bool decode(Decoder &d, FILE *file, const QByteArray *data, QSize visible, int &
     }
     jpeg_create_decompress(&d.cinfo);
     d.created = true;
+    // A picture whose decoding needs more is refused rather than allowed to
+    // exhaust the memory (a progressive picture keeps all its coefficients).
+    d.cinfo.mem->max_memory_to_use = maxDecoderMemory;
     if (file)
         jpeg_stdio_src(&d.cinfo, file);
     else

@@ -3,7 +3,7 @@
 # test headless: the widget tests on Qt's offscreen platform, the end-to-end
 # and package tests under Xvfb. Then builds the suite again with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs it there, halting
-# on the first report.
+# on the first report, and runs each libFuzzer target for a short while.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -21,6 +21,9 @@ cmake --build "$root/build-sanitize" -j"$jobs"
 
 echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer) =="
 (cd "$root/build-sanitize" && ctest --output-on-failure -j2 -LE packaging)
+
+echo "== Fuzzing, 30 seconds a target =="
+bash "$root/fuzz/run.sh" 30
 
 echo "== Tests =="
 cd "$root/build-tests"

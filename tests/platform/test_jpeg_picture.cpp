@@ -79,6 +79,15 @@ private slots:
         QCOMPARE(loaded.size(), QSize(81, 81));
     }
 
+    void aPictureTooLargeToDecodeIsRefusedNotAllowedToExhaustMemory()
+    {
+        // A progressive picture claiming 60000 x 60000 pixels would need
+        // gigabytes for its coefficients.
+        QFile huge(QStringLiteral(BKE_SOURCE_DIR "/fuzz/corpus/jpeg_picture/huge-progressive.jpg"));
+        QVERIFY(huge.open(QIODevice::ReadOnly));
+        QVERIFY_THROWS_EXCEPTION(platform::EJPEGError, platform::jpeg::decodeTopLeft(huge.readAll(), QSize(81, 81)));
+    }
+
     void aFileThatIsNoJpegGivesTheDecodersErrorNumber_data()
     {
         QTest::addColumn<QByteArray>("bytes");
