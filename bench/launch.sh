@@ -7,8 +7,7 @@ game=$1 bare=$2 pictures=$3
 export QT_QPA_PLATFORM=xcb
 play=$(mktemp -d)
 trap 'kill "${pid:-0}" 2>/dev/null || true; rm -rf "$play"' EXIT
-cp "$pictures/x.jpg" "$pictures/o.jpg" "$play/"
-printf '\r\n%.0s' {1..10} > "$play/Highscores.txt"
+bash "$(dirname "$0")/../tools/prepare-play-folder.sh" "$play" "$pictures"
 cd "$play"
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }

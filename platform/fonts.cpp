@@ -14,13 +14,13 @@ void registerFontSubstitutes()
                                QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
 }
 
-QFont makeFont(const FontSpec &spec)
+QFont makeFont(const FontSpec &font)
 {
-    QFont font(QString::fromLatin1(spec.family));
-    font.setPixelSize(spec.pixelHeight);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    return font;
+    QFont made(QString::fromLatin1(font.family));
+    made.setPixelSize(font.pixelHeight);
+    made.setBold(font.bold);
+    made.setItalic(font.italic);
+    return made;
 }
 
 } // namespace platform

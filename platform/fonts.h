@@ -17,6 +17,6 @@ struct FontSpec {
     bool italic;
 };
 
-QFont makeFont(const FontSpec &spec);
+QFont makeFont(const FontSpec &font);
 
 } // namespace platform
