@@ -231,6 +231,22 @@ private slots:
         QCOMPARE(desktop.terminations, 1);
     }
 
+    void closingTheWindowMidRoundAsksNothingAndSavesNothing()
+    {
+        PlayFolder folder;
+        folder.write(QStringLiteral("highscores.txt"), tenEntries);
+        ScriptedDesktop desktop;
+        FormDriver window;
+        window.clickSquares({1, 4, 2, 5, 3, 9});
+
+        QVERIFY(window->close());
+
+        QVERIFY(!window->isVisible());
+        QVERIFY(desktop.prompts.isEmpty());
+        QVERIFY(desktop.messages.size() == 1 && desktop.errors.isEmpty());
+        QCOMPARE(folder.read(QStringLiteral("highscores.txt")), tenEntries);
+    }
+
     void theNamePromptTakesAtMost255CharactersAndEnterOrEscape()
     {
         platform::InputBoxDialog dialog(QStringLiteral("Score opslaan"), QStringLiteral("Vul je naam hier in!"), {});
