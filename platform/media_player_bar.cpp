@@ -50,11 +50,21 @@ void MediaPlayerBar::open()
     media.open(fileName_);
     if (media.mode() == MediaDevice::Mode::Playing)
         enableOnly({Pause, Stop});
-    else if (media.canPlay())
-        enableOnly({Play});
     else
-        enableOnly({});
+        enableReady();
 }
+
+namespace {
+
+// Play: from where the device is, or from the start once it is at the end.
+bool playOn(MediaDevice &media)
+{
+    if (media.positionMs() == media.lengthMs() && !media.seekToStart())
+        return false;
+    return media.play();
+}
+
+} // namespace
 
 void MediaPlayerBar::run(ButtonKind button)
 {
@@ -62,21 +72,13 @@ void MediaPlayerBar::run(ButtonKind button)
     bool ok = true;
     switch (button) {
     case Play:
-        if (media.positionMs() == media.lengthMs())
-            ok = media.seekToStart();
-        ok = ok && media.play();
+        ok = playOn(media);
         break;
     case Pause:
-        if (media.mode() == MediaDevice::Mode::Playing) {
+        if (media.mode() == MediaDevice::Mode::Playing)
             ok = media.pause();
-        } else if (media.mode() == MediaDevice::Mode::Paused) {
-            ok = media.resume();
-            if (!ok) {
-                if (media.positionMs() == media.lengthMs())
-                    media.seekToStart();
-                ok = media.play();
-            }
-        }
+        else if (media.mode() == MediaDevice::Mode::Paused)
+            ok = media.resume() || playOn(media);
         break;
     case Stop:
         ok = media.stop();
@@ -87,21 +89,24 @@ void MediaPlayerBar::run(ButtonKind button)
 
 void MediaPlayerBar::enableAfter(ButtonKind button)
 {
-    const bool canPlay = isOpen() && device_->canPlay();
     switch (button) {
     case Play:
         enableOnly({Pause, Stop});
         break;
     case Pause:
-        if (canPlay)
-            enabled_[Play] = true;
+        enabled_[Play] = enabled_[Play] || (isOpen() && device_->canPlay());
         update();
         break;
     case Stop:
-        enabled_ = {canPlay, false, false};
-        update();
+        enableReady();
         break;
     }
+}
+
+void MediaPlayerBar::enableReady()
+{
+    enabled_ = {isOpen() && device_->canPlay(), false, false};
+    update();
 }
 
 void MediaPlayerBar::enableOnly(std::initializer_list<ButtonKind> buttons)
@@ -115,8 +120,7 @@ void MediaPlayerBar::enableOnly(std::initializer_list<ButtonKind> buttons)
 void MediaPlayerBar::deviceNotified()
 {
     if (isOpen() && device_->mode() == MediaDevice::Mode::Stopped)
-        enabled_ = {device_->canPlay(), false, false};
-    update();
+        enableReady();
 }
 
 QRect MediaPlayerBar::buttonRect(ButtonKind button) const

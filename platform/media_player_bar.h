@@ -51,6 +51,8 @@ private:
     void run(ButtonKind button);
     void enableAfter(ButtonKind button);
     void enableOnly(std::initializer_list<ButtonKind> buttons);
+    // Play alone, when the device can play.
+    void enableReady();
     void deviceNotified();
     int buttonAt(QPoint point) const;
 
