@@ -1,7 +1,5 @@
 #include "platform/memo.h"
 
-#include <QScrollBar>
-
 namespace platform {
 namespace {
 
@@ -23,14 +21,6 @@ Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setUndoRedoEnabled(false);
-}
-
-void Memo::appendLine(const QString &line)
-{
-    lines_.append(line);
-    appendPlainText(shown(line));
-    moveCursor(QTextCursor::End);
-    ensureCursorVisible();
 }
 
 void Memo::setLines(const QStringList &lines)

@@ -14,8 +14,7 @@ public:
 
     explicit Memo(QWidget *parent);
 
-    // Adds a line at the end and scrolls to it.
-    void appendLine(const QString &line);
+    // Shows the lines in place of what it held, scrolled to the last.
     void setLines(const QStringList &lines);
     const QStringList &lines() const { return lines_; }
     void setColor(const QColor &color);
