@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
       -DMUSIC_FOLDER="$root/assets/muziek/" > /dev/null
 cmake --build "$build" --target boter-kaas-en-eieren bench-jpeg bench-listing bench-rounds \
       bench-bare-window -j"$(nproc)" > /dev/null

@@ -12,11 +12,11 @@ bash "$root/tools/setup-debian.sh" --tests
 
 # The prefix is that of the Debian package the tests build and check.
 cmake -S "$root" -B "$root/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-      -DCMAKE_INSTALL_PREFIX=/usr > /dev/null
+      -DBKE_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr > /dev/null
 cmake --build "$root/build-tests" -j"$jobs"
 
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-      -DBKE_SANITIZE=ON -DCMAKE_INSTALL_PREFIX=/usr > /dev/null
+      -DBKE_SANITIZE=ON -DBKE_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr > /dev/null
 cmake --build "$root/build-sanitize" -j"$jobs"
 
 echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer) =="
