@@ -1,4 +1,9 @@
-#include "platform/application.h"
+// Start-up: the composition root. It picks the real desktop (Qt's dialogs
+// and message loop) and the real sound device (GStreamer, started on the
+// music corner's first use), hands them to the window and runs the loop.
+#include "platform/desktop/application.h"
+#include "platform/desktop/qt_desktop.h"
+#include "platform/sound/gst_media_device.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
@@ -6,8 +11,10 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    platform::setUpDesktop();
-    TForm1 form;
+    platform::prepareApplication();
+    platform::QtDesktop desktop;
+    platform::installDesktop(&desktop);
+    TForm1 form(platform::gstMediaDevices());
     form.show();
     form.activateWindow();
     return application.exec();

@@ -1,6 +1,6 @@
 // What a move costs with a large "x.jpg": the top-left corner a cell shows
 // against a full decode of the same 4000 x 3000 baseline picture.
-#include "platform/jpeg_picture.h"
+#include "platform/pictures/jpeg_picture.h"
 
 #include <QElapsedTimer>
 #include <QFile>

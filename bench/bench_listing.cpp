@@ -1,6 +1,6 @@
 // Listing a music folder of 10,000 entries into the music list.
 #include "music/music_folder.h"
-#include "platform/list_box.h"
+#include "platform/controls/list_box.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

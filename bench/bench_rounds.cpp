@@ -1,9 +1,9 @@
 // Memory over a long session: 1,000 rounds played through mouse events on
 // the real window, then 100 music files opened one after another.
 #include "music/music_folder.h"
-#include "platform/application.h"
-#include "platform/desktop.h"
-#include "platform/gst_media_device.h"
+#include "platform/desktop/application.h"
+#include "platform/desktop/desktop.h"
+#include "platform/sound/gst_media_device.h"
 #include "ui/board_controls.h"
 
 #include <QApplication>
@@ -64,7 +64,7 @@ void playRounds(TForm1 &form, int rounds)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    platform::setUpDesktop();
+    platform::prepareApplication();
     platform::GstMediaDevice::setAudioSink(QStringLiteral("fakesink sync=false"));
     QuietDesktop desktop;
     platform::installDesktop(&desktop);
@@ -75,7 +75,7 @@ int main(int argc, char *argv[])
         QFile::copy(QStringLiteral(BKE_ASSETS_DIR "/pictures/") + QLatin1String(name), QLatin1String(name));
     QFile(QStringLiteral("highscores.txt")).open(QIODevice::WriteOnly);
 
-    TForm1 form;
+    TForm1 form(platform::gstMediaDevices());
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

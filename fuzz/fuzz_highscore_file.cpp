@@ -1,6 +1,6 @@
 // Any bytes as the high-score file: reading never fails on a regular file,
 // and after a save the ten entries read back exactly as saved.
-#include "platform/exceptions.h"
+#include "platform/errors/exceptions.h"
 #include "scores/highscore_file.h"
 
 #include <QDir>

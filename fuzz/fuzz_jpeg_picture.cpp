@@ -1,7 +1,7 @@
 // Any bytes as "x.jpg": either a picture of at most one cell (81 x 81) or
 // the decoder's error, never a crash, a hang or a leak.
-#include "platform/exceptions.h"
-#include "platform/jpeg_picture.h"
+#include "platform/errors/exceptions.h"
+#include "platform/pictures/jpeg_picture.h"
 
 #include <cstdint>
 #include <cstdlib>

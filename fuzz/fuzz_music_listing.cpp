@@ -1,7 +1,7 @@
 // Generated entry names in a music folder: the listing holds exactly the
 // entries whose names end in ".mp3" in any letter case, sorted with letter
 // case ignored, and nothing else.
-#include "platform/folder_search.h"
+#include "platform/files/folder_search.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The end of a round: the win check after every square click, the outcome
 // commands and the two win counters.
-#include "platform/desktop.h"
+#include "platform/desktop/dialogs.h"
 #include "ui/tform1.h"
 
 void TForm1::checkForWin()

@@ -1,7 +1,7 @@
 // The music corner's handlers: listing the music folder and opening the
 // picked file in the media-player bar.
 #include "music/music_folder.h"
-#include "platform/desktop.h"
+#include "platform/desktop/dialogs.h"
 #include "ui/tform1.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "music/music_folder.h"
 
-#include "platform/folder_search.h"
-#include "platform/list_box.h"
+#include "platform/files/folder_search.h"
+#include "platform/controls/list_box.h"
 
 QString MusicFolder = QString::fromUtf8(BKE_MUSIC_FOLDER);
 

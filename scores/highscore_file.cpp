@@ -1,7 +1,7 @@
 #include "scores/highscore_file.h"
 
-#include "platform/folder_search.h"
-#include "platform/text_file.h"
+#include "platform/files/folder_search.h"
+#include "platform/files/text_file.h"
 
 #include <QDir>
 

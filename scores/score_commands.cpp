@@ -1,7 +1,7 @@
 // The high-score handlers: the load at the first activation, the save, and
 // the stop and start-over commands.
-#include "platform/application.h"
-#include "platform/desktop.h"
+#include "platform/desktop/application.h"
+#include "platform/desktop/dialogs.h"
 #include "scores/highscore_file.h"
 #include "ui/tform1.h"
 

@@ -1,14 +1,14 @@
 #include "ui/form_layout.h"
 
-#include "platform/fonts.h"
-#include "ui/colours.h"
+#include "platform/desktop/fonts.h"
+#include "platform/controls/colours.h"
 
 #include <array>
 
 namespace form_layout {
 namespace {
 
-using namespace colours;
+using namespace platform::colours;
 using T = TForm1;
 
 const ControlRow rows[] = {
@@ -208,7 +208,10 @@ void configure(platform::SpinEdit &spin, const ControlRow &row, TForm1 &form)
     bindEvent(spin.onChange, form, row.onChange, &spin);
 }
 
-void configure(platform::MediaPlayerBar &, const ControlRow &, TForm1 &) {}
+void configure(platform::MediaPlayerBar &bar, const ControlRow &, TForm1 &form)
+{
+    bar.setDeviceFactory(form.mediaDevices());
+}
 
 template <typename Control>
 void create(TForm1 &form, Control *TForm1::*field, const ControlRow &row)

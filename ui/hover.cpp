@@ -1,11 +1,11 @@
 #include "ui/board_controls.h"
-#include "ui/colours.h"
+#include "platform/controls/colours.h"
 
 void TForm1::hover(int cell, bool entering)
 {
     const BoardControls &controls = boardCell(cell);
-    const QColor &lit = controls.oddSquare ? colours::clSkyBlue : colours::clFuchsia;
-    (this->*controls.square)->setColor(entering ? lit : colours::clGray);
+    const QColor &lit = controls.oddSquare ? platform::colours::clSkyBlue : platform::colours::clFuchsia;
+    (this->*controls.square)->setColor(entering ? lit : platform::colours::clGray);
 }
 
 void TForm1::Square1MouseEnter(QObject *) { hover(1, true); }

@@ -1,8 +1,8 @@
 #include "ui/tform1.h"
 
-#include "platform/desktop.h"
-#include "platform/jpeg_picture.h"
-#include "ui/colours.h"
+#include "platform/desktop/dialogs.h"
+#include "platform/pictures/jpeg_picture.h"
+#include "platform/controls/colours.h"
 #include "ui/form_layout.h"
 
 #include <QFile>
@@ -31,11 +31,12 @@ QByteArray resource(const QString &path)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : platform::Form(parent)
+TForm1::TForm1(platform::MediaDeviceFactory mediaDevices, QWidget *parent)
+    : platform::Form(parent), mediaDevices_(std::move(mediaDevices))
 {
     setWindowTitle(windowCaption);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
-    setColor(colours::clSkyBlue);
+    setColor(platform::colours::clSkyBlue);
     setClientExtent(controlsExtent);
     move(windowPlace);
     resize(windowOuterSize.width() - 2 * classicFrameWidth,

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "game/board.h"
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/image_box.h"
-#include "platform/label.h"
-#include "platform/list_box.h"
-#include "platform/media_player_bar.h"
-#include "platform/memo.h"
-#include "platform/panel.h"
-#include "platform/spin_edit.h"
-#include "platform/static_text.h"
+#include "platform/controls/button.h"
+#include "platform/controls/form.h"
+#include "platform/controls/image_box.h"
+#include "platform/controls/label.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/media_player_bar.h"
+#include "platform/controls/memo.h"
+#include "platform/controls/panel.h"
+#include "platform/controls/spin_edit.h"
+#include "platform/controls/static_text.h"
 
 #include <QByteArray>
 
@@ -22,8 +22,12 @@
 class TForm1 : public platform::Form {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    // The music corner's player makes its sound device with mediaDevices
+    // when it is first used.
+    explicit TForm1(platform::MediaDeviceFactory mediaDevices, QWidget *parent = nullptr);
     ~TForm1() override;
+
+    const platform::MediaDeviceFactory &mediaDevices() const { return mediaDevices_; }
 
     platform::Panel *panel1 = nullptr;
     platform::Label *Square1 = nullptr, *Square2 = nullptr, *Square3 = nullptr,
@@ -125,6 +129,8 @@ public:
     void mp3listClick(QObject *Sender);
 
 private:
+    platform::MediaDeviceFactory mediaDevices_;
+
     void clickSquare(int cell);
     void makeMove(int cell, game::Player player);
     void newRound();

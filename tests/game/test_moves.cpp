@@ -1,6 +1,6 @@
 // The moves on the real window: dispatch, turns, turn pictures, the new
 // round and what a picture that cannot be loaded does to a move.
-#include "platform/jpeg_picture.h"
+#include "platform/pictures/jpeg_picture.h"
 #include "support/form_driver.h"
 #include "support/play_folder.h"
 #include "support/scripted_desktop.h"

@@ -1,8 +1,8 @@
 // The application's title, the error box text and the event guard.
-#include "platform/application.h"
-#include "platform/desktop.h"
-#include "platform/event_guard.h"
-#include "platform/exceptions.h"
+#include "platform/desktop/application.h"
+#include "platform/desktop/dialogs.h"
+#include "platform/desktop/event_guard.h"
+#include "platform/errors/exceptions.h"
 #include "support/scripted_desktop.h"
 #include "support/test_main.h"
 
@@ -110,7 +110,6 @@ private slots:
         });
         QVERIFY(after);
         QCOMPARE(desktop.terminations, 1);
-        QVERIFY(platform::Application::terminated());
     }
 };
 

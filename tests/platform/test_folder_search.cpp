@@ -1,5 +1,5 @@
 // Finding the entries of a folder by a wildcard, letter case ignored.
-#include "platform/folder_search.h"
+#include "platform/files/folder_search.h"
 #include "support/play_folder.h"
 #include "support/test_main.h"
 

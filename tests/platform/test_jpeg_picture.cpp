@@ -1,6 +1,6 @@
 // Loading the top-left corner of JPEG pictures, and the two errors.
-#include "platform/exceptions.h"
-#include "platform/jpeg_picture.h"
+#include "platform/errors/exceptions.h"
+#include "platform/pictures/jpeg_picture.h"
 #include "support/play_folder.h"
 #include "support/test_main.h"
 

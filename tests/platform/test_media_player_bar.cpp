@@ -1,7 +1,7 @@
 // The media-player bar's buttons, driven by real mouse and key events, in
 // front of a scripted device.
-#include "platform/exceptions.h"
-#include "platform/media_player_bar.h"
+#include "platform/errors/exceptions.h"
+#include "platform/controls/media_player_bar.h"
 #include "support/checks.h"
 #include "support/scripted_desktop.h"
 #include "support/test_main.h"
@@ -72,8 +72,10 @@ private:
 
 struct BarFixture {
     QWidget window;
-    FakeDevice *device = new FakeDevice;
-    Bar *bar = new Bar(&window, std::unique_ptr<platform::MediaDevice>(device));
+    // The bar takes the device when it is first used; until then the fixture owns it.
+    std::unique_ptr<FakeDevice> unused = std::make_unique<FakeDevice>();
+    FakeDevice *device = unused.get();
+    Bar *bar = new Bar(&window, [this] { return std::unique_ptr<platform::MediaDevice>(unused.release()); });
 
     BarFixture()
     {

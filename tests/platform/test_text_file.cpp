@@ -1,7 +1,7 @@
 // Reading and replacing 8-bit text files, and the messages of their errors.
-#include "platform/exceptions.h"
-#include "platform/in_out_error.h"
-#include "platform/text_file.h"
+#include "platform/errors/exceptions.h"
+#include "platform/files/in_out_error.h"
+#include "platform/files/text_file.h"
 #include "support/checks.h"
 #include "support/play_folder.h"
 #include "support/test_main.h"

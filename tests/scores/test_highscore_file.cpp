@@ -1,6 +1,6 @@
 // The high-score file: reading its ten lines, the entry a save makes, and
 // replacing it safely.
-#include "platform/exceptions.h"
+#include "platform/errors/exceptions.h"
 #include "scores/highscore_file.h"
 #include "support/checks.h"
 #include "support/play_folder.h"

@@ -1,6 +1,6 @@
 // The high-score list on the window and the stop and start-over commands,
 // driven by real clicks, with the name prompt answered by script.
-#include "platform/input_box.h"
+#include "platform/desktop/input_box.h"
 #include "scores/highscore_list.h"
 #include "support/form_driver.h"
 #include "support/play_folder.h"

@@ -1,6 +1,6 @@
 #include "support/checks.h"
 
-#include "platform/exceptions.h"
+#include "platform/errors/exceptions.h"
 
 QString inOutErrorOf(const std::function<void()> &step)
 {

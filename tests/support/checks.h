@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/media_player_bar.h"
+#include "platform/controls/media_player_bar.h"
 
 #include <QString>
 

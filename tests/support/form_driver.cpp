@@ -1,5 +1,6 @@
 #include "support/form_driver.h"
 
+#include "platform/sound/gst_media_device.h"
 #include "ui/board_controls.h"
 
 #include <QFile>
@@ -12,7 +13,7 @@ FormDriver::FormDriver(HighscoreFile file)
         if (!empty.open(QIODevice::WriteOnly))
             qFatal("cannot create highscores.txt");
     }
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<TForm1>(platform::gstMediaDevices());
     form_->show();
     form_->activateWindow();
     if (!QTest::qWaitForWindowActive(form_.get()))

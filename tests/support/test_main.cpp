@@ -1,10 +1,10 @@
 #include "support/test_main.h"
 
-#include "platform/application.h"
-#include "platform/gst_media_device.h"
+#include "platform/desktop/application.h"
+#include "platform/sound/gst_media_device.h"
 
-void setUpTestDesktop()
+void prepareTestApplication()
 {
-    platform::setUpDesktop();
+    platform::prepareApplication();
     platform::GstMediaDevice::setAudioSink(QStringLiteral("fakesink sync=true"));
 }

@@ -5,13 +5,13 @@
 
 // Prepares the test process like the program's start-up (title, fonts,
 // style), with GStreamer's audio going to a synchronised fake sink.
-void setUpTestDesktop();
+void prepareTestApplication();
 
 #define BKE_TEST_MAIN(TestClass)                 \
     int main(int argc, char *argv[])             \
     {                                            \
         QApplication application(argc, argv);   \
-        setUpTestDesktop();                      \
+        prepareTestApplication();                \
         TestClass test;                          \
         return QTest::qExec(&test, argc, argv);  \
     }

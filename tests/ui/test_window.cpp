@@ -5,7 +5,7 @@
 #include "support/play_folder.h"
 #include "support/scripted_desktop.h"
 #include "support/test_main.h"
-#include "ui/colours.h"
+#include "platform/controls/colours.h"
 #include "ui/form_layout.h"
 
 #include <QScrollBar>
@@ -34,7 +34,7 @@ private slots:
         QVERIFY(window->windowTitle().startsWith(QStringLiteral("Boter, kaas en eieren") + QString(18, QLatin1Char(' '))));
         QVERIFY(window->windowTitle().size() > 21 + 18);
         QCOMPARE(window->pos(), QPoint(25, 103));
-        QCOMPARE(window->client()->palette().color(QPalette::Window), colours::clSkyBlue);
+        QCOMPARE(window->client()->palette().color(QPalette::Window), platform::colours::clSkyBlue);
         QCOMPARE(QApplication::focusWidget(), window->Button1);
     }
 
@@ -88,16 +88,16 @@ private slots:
         window.moveTo(window->panel1, boardGap);
         for (int cell = 1; cell <= 9; ++cell) {
             window.moveTo(window.square(cell));
-            const QColor lit = cell % 2 ? colours::clSkyBlue : colours::clFuchsia;
+            const QColor lit = cell % 2 ? platform::colours::clSkyBlue : platform::colours::clFuchsia;
             for (int other = 1; other <= 9; ++other)
-                QCOMPARE(window.square(other)->color(), other == cell ? lit : colours::clGray);
+                QCOMPARE(window.square(other)->color(), other == cell ? lit : platform::colours::clGray);
             QCOMPARE(window.form().grab().toImage().pixelColor(
                          window.square(cell)->mapTo(&window.form(), QPoint(5, 5))),
                      lit);
         }
         window.moveTo(window->panel1, boardGap);
         for (int cell = 1; cell <= 9; ++cell)
-            QCOMPARE(window.square(cell)->color(), colours::clGray);
+            QCOMPARE(window.square(cell)->color(), platform::colours::clGray);
     }
 
     void aTakenSquareHidesItsColourUntilTheNextRound()
@@ -110,15 +110,15 @@ private slots:
         const QImage before = window.form().grab().toImage();
 
         window.moveTo(window.square(4));
-        QCOMPARE(window.square(4)->color(), colours::clFuchsia);
+        QCOMPARE(window.square(4)->color(), platform::colours::clFuchsia);
         QCOMPARE(window.form().grab().toImage(), before);
 
         // A new round from the keyboard while the pointer rests on the square.
         window.pressKey(Qt::Key_Return);
         const QPoint inSquare = window.square(4)->mapTo(&window.form(), QPoint(5, 5));
-        QCOMPARE(window.form().grab().toImage().pixelColor(inSquare), colours::clFuchsia);
+        QCOMPARE(window.form().grab().toImage().pixelColor(inSquare), platform::colours::clFuchsia);
         window.moveTo(window->panel1, boardGap);
-        QCOMPARE(window.form().grab().toImage().pixelColor(inSquare), colours::clGray);
+        QCOMPARE(window.form().grab().toImage().pixelColor(inSquare), platform::colours::clGray);
     }
 
     void aClickOnTheBareBackgroundBeeps_data()

@@ -1,0 +1,59 @@
+#include "platform/controls/button.h"
+
+#include <QBitmap>
+#include <QKeyEvent>
+
+namespace platform {
+
+Button::Button(QWidget *parent) : QPushButton(parent)
+{
+    connect(this, &QPushButton::clicked, this, [this] { fire(onClick); });
+}
+
+QChar Button::accelerator() const
+{
+    const QString caption = text();
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}
+
+void Button::setTextColor(const QColor &color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::ButtonText, color);
+    setPalette(p);
+}
+
+void Button::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && event->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+GlyphButton::GlyphButton(QWidget *parent) : Button(parent) {}
+
+void GlyphButton::setGlyph(const QImage &glyph)
+{
+    if (glyph.isNull())
+        return;
+    const QColor face = glyph.pixelColor(0, glyph.height() - 1);
+    QPixmap pixmap = QPixmap::fromImage(glyph);
+    pixmap.setMask(pixmap.createMaskFromColor(face));
+    setIcon(QIcon(pixmap));
+    setIconSize(glyph.size());
+    QPalette p = palette();
+    p.setColor(QPalette::Button, face);
+    setPalette(p);
+}
+
+} // namespace platform

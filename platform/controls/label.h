@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/controls/click_tracker.h"
+#include "platform/desktop/event_guard.h"
+
+#include <QWidget>
+
+namespace platform {
+
+// A text label. Opaque, it fills its rectangle with its colour; transparent,
+// it paints nothing but its text and what lies beneath shows. It takes the
+// clicks on its whole area. With auto size on it fits its width to its text,
+// keeping its left edge.
+class Label : public QWidget {
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString &caption);
+    QColor color() const { return color_; }
+    void setColor(const QColor &color);
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool transparent);
+    void setAutoSize(bool autoSize);
+    void setTextColor(const QColor &color);
+
+    Event onClick;
+    Event onMouseEnter;
+    Event onMouseLeave;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fitToText();
+
+    QString caption_;
+    QColor color_;
+    bool transparent_ = false;
+    bool autoSize_ = false;
+    ClickTracker clicks_;
+};
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/desktop/dialogs.h"
+
+#include "platform/desktop/application.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/event_guard.h"
+
+namespace platform {
+
+void ShowMessage(const QString &text)
+{
+    ModalLoopScope modal;
+    desktop().showMessage(Application::title(), text);
+}
+
+QString InputBox(const QString &caption, const QString &prompt, const QString &defaultText)
+{
+    ModalLoopScope modal;
+    return desktop().inputBox(caption, prompt, defaultText);
+}
+
+void MessageBeep(unsigned /*type: every type sounds the desktop's bell*/)
+{
+    desktop().beep();
+}
+
+} // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The boxes, prompt and bell the window's handlers call, on the installed
+// desktop. The boxes are captioned with the application title. While a box
+// or the prompt is open, events that reach the program are guarded on their
+// own (see event_guard.h).
+namespace platform {
+
+void ShowMessage(const QString &text);
+QString InputBox(const QString &caption, const QString &prompt, const QString &defaultText);
+void MessageBeep(unsigned type);
+
+} // namespace platform

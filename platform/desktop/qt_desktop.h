@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/desktop/desktop.h"
+
+namespace platform {
+
+// The desktop services on real Qt dialogs and the real message loop.
+class QtDesktop : public Desktop {
+public:
+    void showMessage(const QString &caption, const QString &text) override;
+    void showError(const QString &caption, const QString &text) override;
+    QString inputBox(const QString &caption, const QString &prompt,
+                     const QString &defaultText) override;
+    void beep() override;
+    void terminate() override;
+};
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#include "platform/files/folder_search.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <fnmatch.h>
+
+namespace platform {
+namespace {
+
+struct DirectoryCloser {
+    DIR *dir;
+    ~DirectoryCloser() { ::closedir(dir); }
+};
+
+} // namespace
+
+QStringList findEntries(const QString &folder, const QString &pattern)
+{
+    QStringList names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    DirectoryCloser closer{dir};
+    const QByteArray wildcard = QFile::encodeName(pattern);
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        if (::fnmatch(wildcard.constData(), entry->d_name, FNM_CASEFOLD) == 0)
+            names.append(QFile::decodeName(entry->d_name));
+    }
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int blind = a.compare(b, Qt::CaseInsensitive);
+        return blind != 0 ? blind < 0 : a < b;
+    });
+    return names;
+}
+
+} // namespace platform
