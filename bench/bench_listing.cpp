@@ -20,13 +20,13 @@ int main(int argc, char *argv[])
             return 1;
     }
     platform::ListBox list(nullptr);
-    ListMp3Files(dir.path() + QLatin1Char('/'), list); // warm the directory cache
+    list.setItems(ListMp3Files(dir.path() + QLatin1Char('/'))); // warm the directory cache
 
     double best = 1e9;
     for (int round = 0; round < 5; ++round) {
         QElapsedTimer timer;
         timer.start();
-        ListMp3Files(dir.path() + QLatin1Char('/'), list);
+        list.setItems(ListMp3Files(dir.path() + QLatin1Char('/')));
         best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
     }
     std::printf("music folder of 10,000 entries: %d listed in %.1f ms (best of 5)\n", list.count(), best);

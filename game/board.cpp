@@ -35,6 +35,8 @@ const std::array<LineTest, 16> lineTests = {{
 
 const PlayerRules &rules(Player player) { return player == Player::X ? xRules : oRules; }
 
+bool isToMove(Player player) { return (player == Player::X ? XTurn : OTurn) == toMove; }
+
 std::string &cell(int number) { return *cells.at(size_t(number - 1)); }
 
 void startRound()

@@ -32,6 +32,9 @@ struct PlayerRules {
 
 const PlayerRules &rules(Player player);
 
+// Whether the player's turn flag says it is to move.
+bool isToMove(Player player);
+
 // Cell1 .. Cell9 by number (1-based).
 std::string &cell(int number);
 

@@ -49,4 +49,11 @@ void writeHighscoreFile(const Entries &entries)
     platform::text_file::replaceLines(highscoreFileToWrite(), QList<QByteArray>(entries.begin(), entries.end()));
 }
 
+void saveEntry(const QByteArray &entry)
+{
+    const Entries updated = withNewEntry(HighscoreLines, entry);
+    writeHighscoreFile(updated);
+    HighscoreLines = updated;
+}
+
 } // namespace scores

@@ -21,4 +21,9 @@ Entries readHighscoreFile();
 // Replaces the file with the ten entries, all or nothing. Throws EInOutError.
 void writeHighscoreFile(const Entries &entries);
 
+// Saves a new entry: the file gets the current list with the entry first,
+// and only once the file holds it does HighscoreLines change. Throws
+// EInOutError, leaving the list as it was.
+void saveEntry(const QByteArray &entry);
+
 } // namespace scores

@@ -22,4 +22,6 @@ Entries withNewEntry(const Entries &entries, const QByteArray &entry)
     return updated;
 }
 
+int bestScore(int xWins, int oWins) { return xWins < oWins ? oWins : xWins; }
+
 } // namespace scores

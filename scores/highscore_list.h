@@ -18,6 +18,9 @@ QByteArray makeEntry(const QByteArray &name, int score);
 // oldest dropped.
 Entries withNewEntry(const Entries &entries, const QByteArray &entry);
 
+// The score a save records: the better of the two win counts.
+int bestScore(int xWins, int oWins);
+
 } // namespace scores
 
 // The ten most recently saved entries, the newest first; never-filled ones

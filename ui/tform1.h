@@ -15,10 +15,13 @@
 #include <QByteArray>
 
 // The main window. Every control is a named field; every behaviour is a
-// handler named after its control and event. The handlers of each subsystem
-// are defined beside its rules: game/ (moves, outcomes), scores/ (high
-// scores, stop and start over), music/ (the music corner); this folder holds
-// the controls, their layout, the hover colours and the event bindings.
+// handler named after its control and event, defined in this folder by
+// subject: board_handlers.cpp (the squares, the moves, the new round),
+// outcome_handlers.cpp (wins, draws, counters), hover.cpp, score_handlers.cpp
+// and music_handlers.cpp. The handlers apply the rules of game/, scores/ and
+// music/, which know no window; form_layout.cpp creates the controls and
+// binds their events. An exception that escapes a handler is shown in the
+// error box by the event guard and the window goes on.
 class TForm1 : public platform::Form {
     Q_OBJECT
 public:
@@ -56,12 +59,12 @@ public:
     platform::Memo *Highscore = nullptr;
     platform::Label *Label6 = nullptr;
 
-    // Window events (app start-up, scores/).
+    // Window events (tform1.cpp, board_handlers.cpp, score_handlers.cpp).
     void FormCreate(QObject *Sender);
     void FormActivate(QObject *Sender);
     void FormClick(QObject *Sender);
 
-    // The board (game/moves.cpp).
+    // The board (board_handlers.cpp).
     void Square1Click(QObject *Sender);
     void Square2Click(QObject *Sender);
     void Square3Click(QObject *Sender);
@@ -91,7 +94,7 @@ public:
     void Button9OClick(QObject *Sender);
     void Button1Click(QObject *Sender);
 
-    // Hover colours (ui/hover.cpp).
+    // Hover colours (hover.cpp).
     void Square1MouseEnter(QObject *Sender);
     void Square1MouseLeave(QObject *Sender);
     void Square2MouseEnter(QObject *Sender);
@@ -111,20 +114,20 @@ public:
     void Square9MouseEnter(QObject *Sender);
     void Square9MouseLeave(QObject *Sender);
 
-    // Outcomes and win counters (game/outcomes.cpp).
+    // Outcomes and win counters (outcome_handlers.cpp).
     void XwintClick(QObject *Sender);
     void OwintClick(QObject *Sender);
     void NiemWintClick(QObject *Sender);
     void SpinEdit1Change(QObject *Sender);
     void spinedit2Change(QObject *Sender);
 
-    // High scores (scores/).
+    // High scores (score_handlers.cpp).
     void Button2Click(QObject *Sender);
     void Button3Click(QObject *Sender);
     void LoadHighscores();
     void SaveHighscore(const QByteArray &name, int score);
 
-    // Music corner (music/).
+    // Music corner (music_handlers.cpp).
     void btnOpenFolderClick(QObject *Sender);
     void mp3listClick(QObject *Sender);
 

@@ -1,8 +1,9 @@
 // The music corner's handlers: listing the music folder and opening the
 // picked file in the media-player bar.
+#include "ui/tform1.h"
+
 #include "music/music_folder.h"
 #include "platform/desktop/dialogs.h"
-#include "ui/tform1.h"
 
 #include <QFileInfo>
 
@@ -12,7 +13,7 @@ void TForm1::btnOpenFolderClick(QObject *)
     if (folder.isEmpty())
         return;
     Txtfolder->setCaption(folder);
-    ListMp3Files(folder, *mp3list);
+    mp3list->setItems(ListMp3Files(folder));
 }
 
 void TForm1::mp3listClick(QObject *)

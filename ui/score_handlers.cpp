@@ -1,9 +1,10 @@
 // The high-score handlers: the load at the first activation, the save, and
 // the stop and start-over commands.
+#include "ui/tform1.h"
+
 #include "platform/desktop/application.h"
 #include "platform/desktop/dialogs.h"
 #include "scores/highscore_file.h"
-#include "ui/tform1.h"
 
 #include <QStringList>
 
@@ -23,17 +24,12 @@ void TForm1::LoadHighscores()
 
 void TForm1::SaveHighscore(const QByteArray &name, int score)
 {
-    // The list changes only once the file holds it.
-    const scores::Entries updated = scores::withNewEntry(HighscoreLines, scores::makeEntry(name, score));
-    scores::writeHighscoreFile(updated);
-    HighscoreLines = updated;
+    scores::saveEntry(scores::makeEntry(name, score));
 }
 
 int TForm1::scoreToSave() const
 {
-    const int x = SpinEdit1->value();
-    const int o = spinedit2->value();
-    return x < o ? o : x;
+    return scores::bestScore(SpinEdit1->value(), spinedit2->value());
 }
 
 namespace {

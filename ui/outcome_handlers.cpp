@@ -1,7 +1,8 @@
 // The end of a round: the win check after every square click, the outcome
 // commands and the two win counters.
-#include "platform/desktop/dialogs.h"
 #include "ui/tform1.h"
+
+#include "platform/desktop/dialogs.h"
 
 void TForm1::checkForWin()
 {

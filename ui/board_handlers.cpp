@@ -15,11 +15,11 @@ void TForm1::clickSquare(int cell)
     const std::string &xPending = game::rules(Player::X).pending;
     const std::string &oPending = game::rules(Player::O).pending;
     std::string &value = game::cell(cell);
-    if (value == game::freeCell && XTurn == "1")
+    if (value == game::freeCell && game::isToMove(Player::X))
         value = xPending;
     if (value == xPending)
         (this->*controls.xMove)(this);
-    if (value == game::freeCell && OTurn == "1")
+    if (value == game::freeCell && game::isToMove(Player::O))
         value = oPending;
     if (value == oPending)
         (this->*controls.oMove)(this);
