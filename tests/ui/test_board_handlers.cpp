@@ -8,7 +8,7 @@
 
 #include <QDir>
 
-class TestMoves : public QObject {
+class TestBoardHandlers : public QObject {
     Q_OBJECT
 
 private:
@@ -238,5 +238,5 @@ private slots:
     }
 };
 
-BKE_TEST_MAIN(TestMoves)
-#include "test_moves.moc"
+BKE_TEST_MAIN(TestBoardHandlers)
+#include "test_board_handlers.moc"

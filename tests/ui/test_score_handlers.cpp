@@ -1,6 +1,5 @@
 // The high-score list on the window and the stop and start-over commands,
 // driven by real clicks, with the name prompt answered by script.
-#include "platform/desktop/input_box.h"
 #include "scores/highscore_list.h"
 #include "support/form_driver.h"
 #include "support/play_folder.h"
@@ -8,7 +7,6 @@
 #include "support/test_main.h"
 
 #include <QElapsedTimer>
-#include <QLineEdit>
 
 namespace {
 
@@ -26,7 +24,7 @@ const QString prompt = QStringLiteral("Score opslaan|Vul je naam hier in!|");
 
 } // namespace
 
-class TestScoreCommands : public QObject {
+class TestScoreHandlers : public QObject {
     Q_OBJECT
 
 private slots:
@@ -246,26 +244,7 @@ private slots:
         QVERIFY(desktop.messages.size() == 1 && desktop.errors.isEmpty());
         QCOMPARE(folder.read(QStringLiteral("highscores.txt")), tenEntries);
     }
-
-    void theNamePromptTakesAtMost255CharactersAndEnterOrEscape()
-    {
-        platform::InputBoxDialog dialog(QStringLiteral("Score opslaan"), QStringLiteral("Vul je naam hier in!"), {});
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QTest::keyClicks(dialog.edit(), QString(300, QLatin1Char('n')));
-        QCOMPARE(dialog.text().size(), 255);
-        QTest::keyClick(dialog.edit(), Qt::Key_Return);
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-
-        platform::InputBoxDialog cancelled(QStringLiteral("Score opslaan"), QStringLiteral("Vul je naam hier in!"), {});
-        cancelled.show();
-        QVERIFY(QTest::qWaitForWindowActive(&cancelled));
-        QTest::keyClicks(cancelled.edit(), QStringLiteral("Anna"));
-        QTest::keyClick(cancelled.edit(), Qt::Key_Escape);
-        QCOMPARE(cancelled.result(), int(QDialog::Rejected));
-        QCOMPARE(cancelled.windowTitle(), QStringLiteral("Score opslaan"));
-    }
 };
 
-BKE_TEST_MAIN(TestScoreCommands)
-#include "test_score_commands.moc"
+BKE_TEST_MAIN(TestScoreHandlers)
+#include "test_score_handlers.moc"

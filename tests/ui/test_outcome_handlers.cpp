@@ -47,7 +47,7 @@ struct SeenWhileOpen {
 
 } // namespace
 
-class TestOutcomes : public QObject {
+class TestOutcomeHandlers : public QObject {
     Q_OBJECT
 
 private slots:
@@ -92,7 +92,7 @@ private slots:
             window.clickSquare(cell);
 
         QCOMPARE(desktop.messages, QStringList{message});
-        QCOMPARE(desktop.messageCaptions, QStringList{QStringLiteral("test_outcomes")});
+        QCOMPARE(desktop.messageCaptions, QStringList{QStringLiteral("test_outcome_handlers")});
         QCOMPARE(seen.size(), 1);
         // While the box is open the count is already up and the line still shows.
         QCOMPARE(seen[0].xLabel, xCount);
@@ -182,5 +182,5 @@ private slots:
     }
 };
 
-BKE_TEST_MAIN(TestOutcomes)
-#include "test_outcomes.moc"
+BKE_TEST_MAIN(TestOutcomeHandlers)
+#include "test_outcome_handlers.moc"

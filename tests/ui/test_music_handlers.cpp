@@ -65,7 +65,7 @@ struct MusicFixture {
 
 } // namespace
 
-class TestMusicCorner : public QObject {
+class TestMusicHandlers : public QObject {
     Q_OBJECT
 
 private slots:
@@ -339,5 +339,5 @@ private slots:
     }
 };
 
-BKE_TEST_MAIN(TestMusicCorner)
-#include "test_music_corner.moc"
+BKE_TEST_MAIN(TestMusicHandlers)
+#include "test_music_handlers.moc"
