@@ -1,5 +1,7 @@
 #include "platform/controls/button.h"
 
+#include "platform/controls/accelerator.h"
+
 #include <QBitmap>
 #include <QKeyEvent>
 
@@ -10,18 +12,7 @@ Button::Button(QWidget *parent) : QPushButton(parent)
     connect(this, &QPushButton::clicked, this, [this] { fire(onClick); });
 }
 
-QChar Button::accelerator() const
-{
-    const QString caption = text();
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&'))
-            continue;
-        if (caption[i + 1] != QLatin1Char('&'))
-            return caption[i + 1].toUpper();
-        ++i;
-    }
-    return {};
-}
+QChar Button::accelerator() const { return acceleratorOf(text()); }
 
 void Button::setTextColor(const QColor &color)
 {

@@ -1,5 +1,6 @@
 #include "platform/controls/form.h"
 
+#include "platform/controls/accelerator.h"
 #include "platform/controls/button.h"
 #include "platform/controls/media_player_bar.h"
 
@@ -38,6 +39,23 @@ bool Form::event(QEvent *event)
     return QScrollArea::event(event);
 }
 
+bool Form::takeDigitKey(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!onDigitKey || modifiers != Qt::NoModifier || event->key() < Qt::Key_1 || event->key() > Qt::Key_9)
+        return false;
+    const int digit = event->key() - Qt::Key_0;
+    fire([this, digit] { onDigitKey(digit); });
+    return true;
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // With no control focused, the keys come to the window itself.
+    if (!takeDigitKey(event))
+        QScrollArea::keyPressEvent(event);
+}
+
 FormClient::FormClient(Form *form) : QWidget(form), form_(form) {}
 
 void FormClient::mousePressEvent(QMouseEvent *event) { clicks_.press(event); }
@@ -56,14 +74,15 @@ void FormClient::keyPressEvent(QKeyEvent *event)
     const bool buttonLike = qobject_cast<Button *>(focus) || qobject_cast<MediaPlayerBar *>(focus);
     const QString key = event->text();
     if (buttonLike && event->modifiers() == Qt::NoModifier && key.size() == 1 && key[0].isLetter()) {
-        for (Button *button : findChildren<Button *>()) {
-            if (button->isVisible() && button->isEnabled() && button->accelerator() == key[0].toUpper()) {
+        for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+            if (button->isVisible() && button->isEnabled() && acceleratorOf(button->text()) == key[0].toUpper()) {
                 button->click();
                 return;
             }
         }
     }
-    QWidget::keyPressEvent(event);
+    if (!form_->takeDigitKey(event))
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace platform

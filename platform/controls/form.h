@@ -24,12 +24,19 @@ public:
 
     // Fires once per run, when the window first becomes the active window.
     Event onActivate;
+    // A digit key 1 to 9, on the main row or the keypad, that the control
+    // with the focus did not take (the list takes its own for searching).
+    std::function<void(int digit)> onDigitKey;
     // A left press and release on the bare client area, where no visible
     // control lies. A double click counts once.
     Event onClick;
 
+    // Passes a digit key to onDigitKey; whether it was one.
+    bool takeDigitKey(QKeyEvent *event);
+
 protected:
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     FormClient *client_;
@@ -37,8 +44,9 @@ private:
 };
 
 // The client area: it turns the clicks that no control took into the form's
-// click, and lets a button's accelerator letter work without Alt while a
-// button or the media-player bar has the focus.
+// click, lets a button's or check box's accelerator letter work without Alt
+// while a push button or the media-player bar has the focus, and passes the
+// digit keys no control took to the form.
 class FormClient : public QWidget {
     Q_OBJECT
 public:

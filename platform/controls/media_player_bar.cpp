@@ -1,5 +1,6 @@
 #include "platform/controls/media_player_bar.h"
 
+#include "platform/controls/accessible.h"
 #include "platform/controls/colours.h"
 #include "platform/desktop/event_guard.h"
 #include "platform/errors/exceptions.h"
@@ -17,6 +18,7 @@ MediaPlayerBar::MediaPlayerBar(QWidget *parent, MediaDeviceFactory makeDevice)
     : QWidget(parent), makeDevice_(std::move(makeDevice))
 {
     setFocusPolicy(Qt::TabFocus);
+    installAccessibleFactory(); // the three buttons for screen readers
 }
 
 MediaPlayerBar::~MediaPlayerBar() { close(); }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/desktop/event_guard.h"
+
+#include <QCheckBox>
+
+namespace platform {
+
+// A check box with its caption on the right, drawn on its parent's colour.
+// "&" in the caption marks the accelerator letter: Alt and the letter toggle
+// it from anywhere in the window. Its click event fires after every toggle
+// by the player (mouse, Space, accelerator), never when the program sets it.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget *parent);
+
+    void setTextColor(const QColor &color);
+
+    Event onClick;
+};
+
+} // namespace platform
