@@ -1,5 +1,6 @@
 // The board's handlers: the opening state, the move dispatch of the nine
-// squares, the eighteen move commands and the new round.
+// squares, the eighteen move commands, the new round, and the digit keys
+// that click the squares.
 #include "ui/board_controls.h"
 
 using game::Player;
@@ -11,6 +12,8 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::clickSquare(int cell)
 {
+    if (computerIsThinking())
+        return; // not the player's turn
     const BoardControls &controls = boardCell(cell);
     const std::string &xPending = game::rules(Player::X).pending;
     const std::string &oPending = game::rules(Player::O).pending;
@@ -24,6 +27,16 @@ void TForm1::clickSquare(int cell)
     if (value == oPending)
         (this->*controls.oMove)(this);
     checkForWin();
+    announceBoard();
+    letComputerMoveIfDue();
+}
+
+void TForm1::digitKey(int digit)
+{
+    // The music list keeps its own keys.
+    if (focusWidget() == mp3list)
+        return;
+    (this->*boardCell(digit).click)(this);
 }
 
 void TForm1::makeMove(int cell, Player player)
@@ -40,12 +53,14 @@ void TForm1::makeMove(int cell, Player player)
 
 void TForm1::newRound()
 {
+    computerPause_.stop();
     game::startRound();
     for (const BoardControls &controls : boardControls)
         (this->*controls.square)->setTransparent(false);
     for (platform::ImageBox *picture : {Image1, Image2, Image3, Image4, Image5, Image6, Image7,
                                         Image8, Image9, Image10, Image11})
         picture->setVisible(true);
+    announceBoard();
 }
 
 void TForm1::Button1Click(QObject *) { newRound(); }

@@ -15,11 +15,15 @@ const ControlRow rows[] = {
     {.name = "Label1", .field = &T::Label1, .place = {360, 80, 420, 43}, .text = "Boter, kaas en eieren",
      .font = FontId::Title, .textColour = clFuchsia, .colour = clSkyBlue, .autoSize = true},
     {.name = "Label4", .field = &T::Label4, .place = {904, 192, 13, 22}, .text = "0",
-     .font = FontId::ScoreDigits, .textColour = clPurple, .colour = clSkyBlue, .autoSize = true},
+     .font = FontId::ScoreDigits, .textColour = clPurple, .colour = clSkyBlue, .autoSize = true,
+     .accessibleName = "Mickey: gewonnen"},
     {.name = "Label5", .field = &T::Label5, .place = {904, 240, 13, 22}, .text = "0",
-     .font = FontId::ScoreDigits, .textColour = clPurple, .colour = clSkyBlue, .autoSize = true},
-    {.name = "Image1", .field = &T::Image1, .place = {344, 288, 83, 75}},
-    {.name = "Image2", .field = &T::Image2, .place = {344, 176, 81, 73}},
+     .font = FontId::ScoreDigits, .textColour = clPurple, .colour = clSkyBlue, .autoSize = true,
+     .accessibleName = "Donald: gewonnen"},
+    {.name = "Image1", .field = &T::Image1, .place = {344, 288, 83, 75},
+     .accessibleName = "Donald is aan de beurt"},
+    {.name = "Image2", .field = &T::Image2, .place = {344, 176, 81, 73},
+     .accessibleName = "Mickey is aan de beurt"},
     {.name = "Label2", .field = &T::Label2, .place = {776, 192, 95, 22}, .text = "X Mickey:",
      .font = FontId::PlayerName, .textColour = clPurple, .colour = clSkyBlue, .autoSize = true},
     {.name = "Label3", .field = &T::Label3, .place = {776, 240, 97, 22}, .text = "O Donald:",
@@ -28,50 +32,71 @@ const ControlRow rows[] = {
      .font = FontId::Heading, .textColour = clWindowText, .colour = clSkyBlue, .autoSize = true},
     {.name = "Button1X", .field = &T::Button1X, .place = {784, 8, 49, 33}, .text = "Button1X",
      .visible = false, .onClick = &T::Button1XClick},
-    {.name = "panel1", .field = &T::panel1, .place = {432, 136, 289, 273}, .colour = clBackground},
+    {.name = "panel1", .field = &T::panel1, .place = {432, 136, 289, 273}, .colour = clBackground,
+     .accessibleName = "Speelbord"},
 
     // The board: each square after the picture of its own cell, so it lies above it.
-    {.name = "Image7", .field = &T::Image7, .place = {8, 184, 81, 81}, .parent = &T::panel1},
-    {.name = "Image5", .field = &T::Image5, .place = {104, 184, 81, 81}, .parent = &T::panel1},
-    {.name = "Image11", .field = &T::Image11, .place = {200, 184, 81, 81}, .parent = &T::panel1},
-    {.name = "Image8", .field = &T::Image8, .place = {8, 96, 81, 81}, .parent = &T::panel1},
-    {.name = "Image6", .field = &T::Image6, .place = {104, 96, 81, 81}, .parent = &T::panel1},
-    {.name = "Image10", .field = &T::Image10, .place = {200, 96, 81, 81}, .parent = &T::panel1},
-    {.name = "Image9", .field = &T::Image9, .place = {200, 8, 81, 81}, .parent = &T::panel1},
+    {.name = "Image7", .field = &T::Image7, .place = {8, 184, 81, 81}, .parent = &T::panel1,
+     .accessibleName = "Plaatje van vak 7"},
+    {.name = "Image5", .field = &T::Image5, .place = {104, 184, 81, 81}, .parent = &T::panel1,
+     .accessibleName = "Plaatje van vak 8"},
+    {.name = "Image11", .field = &T::Image11, .place = {200, 184, 81, 81}, .parent = &T::panel1,
+     .accessibleName = "Plaatje van vak 9"},
+    {.name = "Image8", .field = &T::Image8, .place = {8, 96, 81, 81}, .parent = &T::panel1,
+     .accessibleName = "Plaatje van vak 4"},
+    {.name = "Image6", .field = &T::Image6, .place = {104, 96, 81, 81}, .parent = &T::panel1,
+     .accessibleName = "Plaatje van vak 5"},
+    {.name = "Image10", .field = &T::Image10, .place = {200, 96, 81, 81}, .parent = &T::panel1,
+     .accessibleName = "Plaatje van vak 6"},
+    {.name = "Image9", .field = &T::Image9, .place = {200, 8, 81, 81}, .parent = &T::panel1,
+     .accessibleName = "Plaatje van vak 3"},
     {.name = "Square4", .field = &T::Square4, .place = {8, 96, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square4Click,
-     .onMouseEnter = &T::Square4MouseEnter, .onMouseLeave = &T::Square4MouseLeave},
-    {.name = "Image4", .field = &T::Image4, .place = {104, 8, 81, 81}, .parent = &T::panel1},
-    {.name = "Image3", .field = &T::Image3, .place = {8, 8, 81, 81}, .parent = &T::panel1},
+     .onMouseEnter = &T::Square4MouseEnter, .onMouseLeave = &T::Square4MouseLeave,
+     .accessibleName = "Vak 4"},
+    {.name = "Image4", .field = &T::Image4, .place = {104, 8, 81, 81}, .parent = &T::panel1,
+     .accessibleName = "Plaatje van vak 2"},
+    {.name = "Image3", .field = &T::Image3, .place = {8, 8, 81, 81}, .parent = &T::panel1,
+     .accessibleName = "Plaatje van vak 1"},
     {.name = "Square1", .field = &T::Square1, .place = {8, 8, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square1Click,
-     .onMouseEnter = &T::Square1MouseEnter, .onMouseLeave = &T::Square1MouseLeave},
+     .onMouseEnter = &T::Square1MouseEnter, .onMouseLeave = &T::Square1MouseLeave,
+     .accessibleName = "Vak 1"},
     {.name = "Square2", .field = &T::Square2, .place = {104, 8, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square2Click,
-     .onMouseEnter = &T::Square2MouseEnter, .onMouseLeave = &T::Square2MouseLeave},
+     .onMouseEnter = &T::Square2MouseEnter, .onMouseLeave = &T::Square2MouseLeave,
+     .accessibleName = "Vak 2"},
     {.name = "Square3", .field = &T::Square3, .place = {200, 8, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square3Click,
-     .onMouseEnter = &T::Square3MouseEnter, .onMouseLeave = &T::Square3MouseLeave},
+     .onMouseEnter = &T::Square3MouseEnter, .onMouseLeave = &T::Square3MouseLeave,
+     .accessibleName = "Vak 3"},
     {.name = "Square6", .field = &T::Square6, .place = {200, 96, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square6Click,
-     .onMouseEnter = &T::Square6MouseEnter, .onMouseLeave = &T::Square6MouseLeave},
+     .onMouseEnter = &T::Square6MouseEnter, .onMouseLeave = &T::Square6MouseLeave,
+     .accessibleName = "Vak 6"},
     {.name = "Square9", .field = &T::Square9, .place = {200, 184, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square9Click,
-     .onMouseEnter = &T::Square9MouseEnter, .onMouseLeave = &T::Square9MouseLeave},
+     .onMouseEnter = &T::Square9MouseEnter, .onMouseLeave = &T::Square9MouseLeave,
+     .accessibleName = "Vak 9"},
     {.name = "Square8", .field = &T::Square8, .place = {104, 184, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square8Click,
-     .onMouseEnter = &T::Square8MouseEnter, .onMouseLeave = &T::Square8MouseLeave},
+     .onMouseEnter = &T::Square8MouseEnter, .onMouseLeave = &T::Square8MouseLeave,
+     .accessibleName = "Vak 8"},
     {.name = "Square7", .field = &T::Square7, .place = {8, 184, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square7Click,
-     .onMouseEnter = &T::Square7MouseEnter, .onMouseLeave = &T::Square7MouseLeave},
+     .onMouseEnter = &T::Square7MouseEnter, .onMouseLeave = &T::Square7MouseLeave,
+     .accessibleName = "Vak 7"},
     {.name = "Square5", .field = &T::Square5, .place = {104, 96, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square5Click,
-     .onMouseEnter = &T::Square5MouseEnter, .onMouseLeave = &T::Square5MouseLeave},
+     .onMouseEnter = &T::Square5MouseEnter, .onMouseLeave = &T::Square5MouseLeave,
+     .accessibleName = "Vak 5"},
 
     {.name = "spinedit2", .field = &T::spinedit2, .place = {920, 192, 17, 22}, .visible = false,
-     .onChange = &T::spinedit2Change},
+     .onChange = &T::spinedit2Change,
+     .accessibleName = "Gewonnen door Donald"},
     {.name = "SpinEdit1", .field = &T::SpinEdit1, .place = {920, 232, 17, 22}, .visible = false,
-     .onChange = &T::SpinEdit1Change},
+     .onChange = &T::SpinEdit1Change,
+     .accessibleName = "Gewonnen door Mickey"},
     {.name = "Button4X", .field = &T::Button4X, .place = {786, 104, 47, 33}, .text = "Button4X",
      .visible = false, .onClick = &T::Button4XClick},
     {.name = "Button3X", .field = &T::Button3X, .place = {786, 72, 47, 33}, .text = "Button3X",
@@ -115,7 +140,8 @@ const ControlRow rows[] = {
     {.name = "Button3", .field = &T::Button3, .place = {760, 160, 201, 25},
      .text = "&Helemaal opnieuw beginnen", .font = FontId::Command, .textColour = clWindowText,
      .onClick = &T::Button3Click},
-    {.name = "MP3Player", .field = &T::MP3Player, .place = {176, 72, 85, 33}},
+    {.name = "MP3Player", .field = &T::MP3Player, .place = {176, 72, 85, 33},
+     .accessibleName = "Muziekspeler"},
     {.name = "Button1", .field = &T::Button1, .place = {760, 128, 201, 25},
      .text = "&Ronde opnieuw spelen", .font = FontId::Command, .textColour = clBlack,
      .onClick = &T::Button1Click},
@@ -123,15 +149,22 @@ const ControlRow rows[] = {
      .text = "&Stoppen met het spel", .font = FontId::Command, .textColour = clWindowText,
      .onClick = &T::Button2Click},
     {.name = "mp3list", .field = &T::mp3list, .place = {8, 136, 289, 273}, .colour = clHotLight,
-     .onClick = &T::mp3listClick},
+     .onClick = &T::mp3listClick,
+     .accessibleName = "Muziekbestanden"},
     {.name = "btnOpenFolder", .field = &T::btnOpenFolder, .place = {16, 72, 145, 33},
      .text = "&Voeg muziek toe", .font = FontId::MusicButton, .textColour = clWindowText,
      .onClick = &T::btnOpenFolderClick},
     {.name = "Txtfolder", .field = &T::Txtfolder, .place = {32, 112, 45, 17}, .text = "Txtfolder",
-     .visible = false},
-    {.name = "Panel2", .field = &T::Panel2, .place = {304, 8, 17, 505}, .colour = clBtnFace},
+     .visible = false,
+     .accessibleName = "Muziekmap"},
+    {.name = "Panel2", .field = &T::Panel2, .place = {304, 8, 17, 505}, .colour = clBtnFace,
+     .accessibleName = "Scheidingslijn"},
+    {.name = "chkComputer", .field = &T::chkComputer, .place = {760, 368, 201, 21},
+     .text = "&Donald is de computer", .font = FontId::Command, .textColour = clWindowText,
+     .onClick = &T::chkComputerClick},
     {.name = "Highscore", .field = &T::Highscore, .place = {1008, 136, 201, 273},
-     .font = FontId::Memo, .textColour = clWindowText, .colour = clHotLight},
+     .font = FontId::Memo, .textColour = clWindowText, .colour = clHotLight,
+     .accessibleName = "Highscores"},
 };
 
 platform::FontSpec fontSpec(FontId id)
@@ -208,6 +241,16 @@ void configure(platform::SpinEdit &spin, const ControlRow &row, TForm1 &form)
     bindEvent(spin.onChange, form, row.onChange, &spin);
 }
 
+void configure(platform::CheckBox &box, const ControlRow &row, TForm1 &form)
+{
+    box.setText(QString::fromUtf8(row.text));
+    box.setTextColor(row.textColour);
+    // Out of the tab chain: Alt and its letter toggle it, and a click leaves
+    // the focus where it was, so the buttons' letters keep working.
+    box.setFocusPolicy(Qt::NoFocus);
+    bindEvent(box.onClick, form, row.onClick, &box);
+}
+
 void configure(platform::MediaPlayerBar &bar, const ControlRow &, TForm1 &form)
 {
     bar.setDeviceFactory(form.mediaDevices());
@@ -221,6 +264,8 @@ void create(TForm1 &form, Control *TForm1::*field, const ControlRow &row)
     form.*field = control;
     control->setObjectName(QString::fromLatin1(row.name));
     control->setGeometry(row.place);
+    control->setAccessibleName(row.accessibleName ? QString::fromUtf8(row.accessibleName)
+                                                  : QString::fromUtf8(row.text).remove(QLatin1Char('&')));
     if (row.font != FontId::Window)
         control->setFont(platform::makeFont(fontSpec(row.font)));
     configure(*control, row, form);

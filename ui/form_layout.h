@@ -11,7 +11,8 @@
 // The window's controls as data, in creation order: a later control lies
 // above an earlier one it overlaps. Each row names its field of TForm1 (the
 // field's type is the control's class), its parent, place and size in
-// pixels, text, font, colours, visibility and the handlers of its events.
+// pixels, text, font, colours, visibility, the handlers of its events and
+// its name for screen readers.
 namespace form_layout {
 
 enum class FontId { Window, Title, ScoreDigits, PlayerName, Heading, Command, MusicButton, Memo, Square };
@@ -21,7 +22,8 @@ using Field = std::variant<platform::Label *TForm1::*, platform::ImageBox *TForm
                            platform::Panel *TForm1::*, platform::Button *TForm1::*,
                            platform::GlyphButton *TForm1::*, platform::Memo *TForm1::*,
                            platform::ListBox *TForm1::*, platform::StaticText *TForm1::*,
-                           platform::SpinEdit *TForm1::*, platform::MediaPlayerBar *TForm1::*>;
+                           platform::SpinEdit *TForm1::*, platform::MediaPlayerBar *TForm1::*,
+                           platform::CheckBox *TForm1::*>;
 
 struct ControlRow {
     const char *name;
@@ -38,6 +40,8 @@ struct ControlRow {
     Handler onMouseEnter = nullptr;
     Handler onMouseLeave = nullptr;
     Handler onChange = nullptr;
+    // What screen readers call the control; nullptr: its text without "&".
+    const char *accessibleName = nullptr;
 };
 
 std::span<const ControlRow> controls();

@@ -29,6 +29,9 @@ void TForm1::SaveHighscore(const QByteArray &name, int score)
 
 int TForm1::scoreToSave() const
 {
+    // Against the computer the player is Mickey and saves Mickey's count.
+    if (chkComputer->isChecked())
+        return SpinEdit1->value();
     return scores::bestScore(SpinEdit1->value(), spinedit2->value());
 }
 

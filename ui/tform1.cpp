@@ -49,9 +49,14 @@ TForm1::TForm1(platform::MediaDeviceFactory mediaDevices, QWidget *parent)
                                                      Image2->size()));
     btnOpenFolder->setGlyph(QImage(QStringLiteral(":/pictures/glyph.bmp")));
     Button1->setFocus();
+    describeForScreenReaders();
+
+    computerPause_.setSingleShot(true);
+    connect(&computerPause_, &QTimer::timeout, this, [this] { platform::fire([this] { computerMoves(); }); });
 
     onActivate = [this] { FormActivate(this); };
     onClick = [this] { FormClick(this); };
+    onDigitKey = [this](int digit) { digitKey(digit); };
     platform::fire([this] { FormCreate(this); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/board.h"
 #include "platform/controls/button.h"
+#include "platform/controls/check_box.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image_box.h"
 #include "platform/controls/label.h"
@@ -13,6 +14,9 @@
 #include "platform/controls/static_text.h"
 
 #include <QByteArray>
+#include <QTimer>
+
+#include <random>
 
 // The main window. Every control is a named field; every behaviour is a
 // handler named after its control and event, defined in this folder by
@@ -58,6 +62,7 @@ public:
     platform::Panel *Panel2 = nullptr;
     platform::Memo *Highscore = nullptr;
     platform::Label *Label6 = nullptr;
+    platform::CheckBox *chkComputer = nullptr;
 
     // Window events (tform1.cpp, board_handlers.cpp, score_handlers.cpp).
     void FormCreate(QObject *Sender);
@@ -131,8 +136,17 @@ public:
     void btnOpenFolderClick(QObject *Sender);
     void mp3listClick(QObject *Sender);
 
+    // The computer opponent (computer_opponent.cpp). While the box is
+    // checked, O's move follows X's after a pause, through the path a click
+    // takes; during the pause the board ignores clicks and digit keys.
+    void chkComputerClick(QObject *Sender);
+    bool computerIsThinking() const { return computerPause_.isActive(); }
+    int computerPauseMs() const { return computerPause_.interval(); }
+
 private:
     platform::MediaDeviceFactory mediaDevices_;
+    QTimer computerPause_;
+    std::mt19937 random_{std::random_device{}()};
 
     void clickSquare(int cell);
     void makeMove(int cell, game::Player player);
@@ -141,4 +155,9 @@ private:
     void announceWin(platform::SpinEdit *counter, const char *message);
     void hover(int cell, bool entering);
     int scoreToSave() const;
+    void digitKey(int digit);
+    void letComputerMoveIfDue();
+    void computerMoves();
+    void describeForScreenReaders();
+    void announceBoard();
 };

@@ -1,5 +1,6 @@
 // The moves on the real window: dispatch, turns, turn pictures, the new
-// round and what a picture that cannot be loaded does to a move.
+// round, the digit keys and what a picture that cannot be loaded does to a
+// move.
 #include "platform/pictures/jpeg_picture.h"
 #include "support/form_driver.h"
 #include "support/play_folder.h"
@@ -50,6 +51,68 @@ private slots:
             QCOMPARE(window.square(cell)->transparent(), board[cell - 1] != QLatin1Char('.'));
         QVERIFY(desktop.errors.isEmpty());
         QVERIFY(desktop.messages.isEmpty());
+    }
+
+    void theDigitKeysClickTheSquaresInReadingOrder_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("board");
+
+        QTest::newRow("1 on the main row") << QList<int>{1} << false << "x........";
+        QTest::newRow("3 is top right") << QList<int>{3} << false << "..x......";
+        QTest::newRow("7 is bottom left, 9 bottom right") << QList<int>{7, 9} << false << "......x.o";
+        QTest::newRow("on the keypad") << QList<int>{5, 1, 9} << true << "o...x...x";
+        QTest::newRow("a taken square does what a click there does") << QList<int>{5, 5, 2} << true << ".o..x....";
+    }
+
+    void theDigitKeysClickTheSquaresInReadingOrder()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, keypad);
+        QFETCH(QString, board);
+        PlayFolder folder;
+        ScriptedDesktop desktop;
+        FormDriver window;
+
+        for (int digit : keys)
+            window.pressKey(Qt::Key(Qt::Key_0 + digit), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+
+        QCOMPARE(FormDriver::board(), board);
+        for (int cell = 1; cell <= 9; ++cell)
+            QCOMPARE(window.square(cell)->transparent(), board[cell - 1] != QLatin1Char('.'));
+        QVERIFY(desktop.errors.isEmpty());
+    }
+
+    void theDigitKeysWorkWhereverTheFocusIsButInTheMusicList_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("board");
+
+        QTest::newRow("a command button") << "Button3" << "x........";
+        QTest::newRow("the music button") << "btnOpenFolder" << "x........";
+        QTest::newRow("the player bar") << "MP3Player" << "x........";
+        QTest::newRow("the high-score list") << "Highscore" << "x........";
+        QTest::newRow("nothing") << "" << "x........";
+        QTest::newRow("the music list keeps its keys") << "mp3list" << ".........";
+    }
+
+    void theDigitKeysWorkWhereverTheFocusIsButInTheMusicList()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, board);
+        PlayFolder folder;
+        ScriptedDesktop desktop;
+        FormDriver window;
+        if (focus.isEmpty())
+            QApplication::focusWidget()->clearFocus();
+        else
+            window->findChild<QWidget *>(focus)->setFocus();
+
+        window.pressKey(Qt::Key_1);
+        window.pressKey(Qt::Key_0); // no square
+
+        QCOMPARE(FormDriver::board(), board);
     }
 
     void theTurnPicturesShowThePlayerToMove_data()

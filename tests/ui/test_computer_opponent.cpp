@@ -1,0 +1,220 @@
+// The computer opponent on the real window: the box, the pause, the ignored
+// clicks and keys, cancelling, the rounds it never opens, a win it takes,
+// the count a save records and a broken "o.jpg".
+#include "platform/pictures/jpeg_picture.h"
+#include "support/form_driver.h"
+#include "support/play_folder.h"
+#include "support/scripted_desktop.h"
+#include "support/test_main.h"
+
+namespace {
+
+// Long enough for the longest pause, with room for a slow (sanitizer) build.
+constexpr int replyTimeoutMs = 5000;
+constexpr int longestPauseMs = 800;
+
+// A play folder and the window with the computer playing O, switched on
+// the way a player does: Alt+D.
+struct ComputerFixture {
+    PlayFolder folder;
+    ScriptedDesktop desktop;
+    FormDriver window;
+
+    ComputerFixture()
+    {
+        window.pressKey(Qt::Key_D, Qt::AltModifier); // an accelerator clicks after a short flash
+        if (!QTest::qWaitFor([this] { return window->chkComputer->isChecked(); }))
+            qFatal("Alt+D did not check the box");
+    }
+
+    // X's click, then the computer's reply.
+    bool playAndWaitForReply(int cell)
+    {
+        const int marks = FormDriver::board().count(QLatin1Char('.'));
+        window.clickSquare(cell);
+        return QTest::qWaitFor([&] {
+            return !window->computerIsThinking()
+                   && (FormDriver::board().count(QLatin1Char('.')) <= marks - 2 || FormDriver::board() == ".........");
+        }, replyTimeoutMs);
+    }
+};
+
+} // namespace
+
+class TestComputerOpponent : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theBoxStartsUncheckedAndAltDOrDAloneFromAButtonToggleIt()
+    {
+        PlayFolder folder;
+        ScriptedDesktop desktop;
+        FormDriver window;
+        QVERIFY(!window->chkComputer->isChecked());
+        QCOMPARE(window->chkComputer->geometry(), QRect(760, 368, 201, 21));
+        window.pressKey(Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(window->chkComputer->isChecked());
+        QCOMPARE(QApplication::focusWidget(), window->Button1);
+        window.pressKey(Qt::Key_D);
+        QVERIFY(!window->chkComputer->isChecked());
+        window.click(window->chkComputer);
+        QVERIFY(window->chkComputer->isChecked());
+        QCOMPARE(QApplication::focusWidget(), window->Button1); // a click leaves the focus
+    }
+
+    void oMovesAfterAPauseThroughTheClickPathAndTheBoardWaitsMeanwhile()
+    {
+        ComputerFixture f;
+        f.window.clickSquare(1);
+        QVERIFY(f.window->computerIsThinking());
+        QVERIFY(f.window->computerPauseMs() >= 400 && f.window->computerPauseMs() <= longestPauseMs);
+        QCOMPARE(FormDriver::board(), QStringLiteral("x........"));
+
+        // Not the player's turn: clicks and digits are ignored.
+        f.window.clickSquare(2);
+        f.window.pressKey(Qt::Key_3);
+        f.window.pressKey(Qt::Key_9, Qt::KeypadModifier);
+        QCOMPARE(FormDriver::board(), QStringLiteral("x........"));
+
+        // Against a corner the only sound reply is the centre.
+        QTRY_COMPARE_WITH_TIMEOUT(FormDriver::board(), QStringLiteral("x...o...."), replyTimeoutMs);
+        QVERIFY(!f.window->computerIsThinking());
+        QCOMPARE(XTurn, "1");
+        QVERIFY(f.window->Image2->isVisible());
+        QVERIFY(!f.window->Image1->isVisible());
+        QVERIFY(f.window.square(5)->transparent());
+        QCOMPARE(f.window.cellPicture(5)->picture().pixelColor(40, 40),
+                 platform::jpeg::loadTopLeft(QStringLiteral("o.jpg"), QSize(81, 81)).pixelColor(40, 40));
+
+        // The player's turn again.
+        f.window.clickSquare(2);
+        QCOMPARE(FormDriver::board(), QStringLiteral("xx..o...."));
+        QTRY_COMPARE_WITH_TIMEOUT(FormDriver::board(), QStringLiteral("xxo.o...."), replyTimeoutMs);
+        QVERIFY(f.desktop.errors.isEmpty());
+    }
+
+    void uncheckingDuringThePauseGivesOBackToAPerson()
+    {
+        ComputerFixture f;
+        f.window.clickSquare(1);
+        QVERIFY(f.window->computerIsThinking());
+        f.window.click(f.window->chkComputer);
+        QVERIFY(!f.window->chkComputer->isChecked());
+        QVERIFY(!f.window->computerIsThinking());
+        QTest::qWait(longestPauseMs + 200);
+        QCOMPARE(FormDriver::board(), QStringLiteral("x........"));
+        f.window.clickSquare(2);
+        QCOMPARE(FormDriver::board(), QStringLiteral("xo......."));
+    }
+
+    void checkingTheBoxWhileOIsToMoveLetsTheComputerMove()
+    {
+        PlayFolder folder;
+        ScriptedDesktop desktop;
+        FormDriver window;
+        window.clickSquare(9);
+        QVERIFY(!window->computerIsThinking());
+        window.pressKey(Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(window->computerIsThinking());
+        QTRY_COMPARE_WITH_TIMEOUT(FormDriver::board(), QStringLiteral("....o...x"), replyTimeoutMs);
+    }
+
+    void theComputerNeverOpensARound_data()
+    {
+        QTest::addColumn<QString>("howTheRoundStarts");
+        QTest::newRow("the window opens") << "";
+        QTest::newRow("Ronde opnieuw spelen during the pause") << "R";
+        QTest::newRow("Helemaal opnieuw beginnen during the pause") << "H";
+        QTest::newRow("after the computer's win") << "won";
+    }
+
+    void theComputerNeverOpensARound()
+    {
+        QFETCH(QString, howTheRoundStarts);
+        ComputerFixture f;
+        if (howTheRoundStarts == QLatin1String("R") || howTheRoundStarts == QLatin1String("H")) {
+            f.window.clickSquare(1);
+            QVERIFY(f.window->computerIsThinking());
+            if (howTheRoundStarts == QLatin1String("H"))
+                f.desktop.answerPrompt(std::nullopt);
+            f.window.pressKey(howTheRoundStarts == QLatin1String("R") ? Qt::Key_R : Qt::Key_H, Qt::AltModifier);
+            QTRY_COMPARE(FormDriver::board(), QStringLiteral("........."));
+        } else if (howTheRoundStarts == QLatin1String("won")) {
+            for (int cell : {1, 2, 4})
+                QVERIFY(f.playAndWaitForReply(cell));
+            QCOMPARE(f.desktop.messages, QStringList{QStringLiteral("Het spelletje is afgelopen, Donald Wint.")});
+        }
+        QVERIFY(!f.window->computerIsThinking());
+        QTest::qWait(longestPauseMs + 200);
+        QCOMPARE(FormDriver::board(), QStringLiteral("........."));
+        QCOMPARE(XTurn, "1");
+    }
+
+    void theComputerTakesTheWinItIsLeftAndItCounts()
+    {
+        ComputerFixture f;
+        QString seen;
+        f.desktop.whileMessageOpen = [&](const QString &) { seen = FormDriver::board(); };
+        // X opens in a corner (the centre follows), then lets O block on 3
+        // and leaves 3-5-7 open.
+        QVERIFY(f.playAndWaitForReply(1));
+        QCOMPARE(FormDriver::board(), QStringLiteral("x...o...."));
+        QVERIFY(f.playAndWaitForReply(2));
+        QCOMPARE(FormDriver::board(), QStringLiteral("xxo.o...."));
+        QVERIFY(f.playAndWaitForReply(4));
+        QCOMPARE(seen, QStringLiteral("xxoxo.o.."));
+        QCOMPARE(f.desktop.messages, QStringList{QStringLiteral("Het spelletje is afgelopen, Donald Wint.")});
+        QCOMPARE(f.window->spinedit2->value(), 1);
+        QCOMPARE(f.window->Label5->caption(), QStringLiteral("1"));
+        QCOMPARE(f.window->SpinEdit1->value(), 0);
+        QCOMPARE(FormDriver::board(), QStringLiteral("........."));
+    }
+
+    void aSaveRecordsThePlayersOwnCountWhileTheComputerPlays_data()
+    {
+        QTest::addColumn<bool>("computerPlays");
+        QTest::addColumn<QByteArray>("firstLine");
+        QTest::newRow("against the computer: Mickey's count") << true << QByteArray("Anna 0");
+        QTest::newRow("two players: the better count") << false << QByteArray("Anna 1");
+    }
+
+    void aSaveRecordsThePlayersOwnCountWhileTheComputerPlays()
+    {
+        QFETCH(bool, computerPlays);
+        QFETCH(QByteArray, firstLine);
+        ComputerFixture f;
+        for (int cell : {1, 2, 4})
+            QVERIFY(f.playAndWaitForReply(cell));
+        QCOMPARE(f.window->spinedit2->value(), 1);
+        if (!computerPlays) {
+            f.window.pressKey(Qt::Key_D, Qt::AltModifier);
+            QTRY_VERIFY(!f.window->chkComputer->isChecked());
+        }
+        f.desktop.answerPrompt(QStringLiteral("Anna"));
+        f.window.pressKey(Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(f.desktop.terminations, 1);
+        QCOMPARE(f.folder.read(QStringLiteral("highscores.txt")).split('\r').first(), firstLine);
+    }
+
+    void aBrokenOPictureShowsItsBoxOnceAndTheNextClickMakesOsMove()
+    {
+        ComputerFixture f;
+        f.folder.write(QStringLiteral("o.jpg"), "geen plaatje");
+        f.window.clickSquare(1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.desktop.errors.size(), 1, replyTimeoutMs);
+        QCOMPARE(f.desktop.errors.first(), QStringLiteral("JPEG error #53."));
+        QCOMPARE(FormDriver::board(), QStringLiteral("x........"));
+        QVERIFY(!f.window->computerIsThinking());
+        QTest::qWait(longestPauseMs + 200);
+        QCOMPARE(f.desktop.errors.size(), 1); // no second try by itself
+
+        f.folder.copyAsset(QStringLiteral("pictures/o.jpg"), QStringLiteral("o.jpg"));
+        f.window.clickSquare(7);
+        QCOMPARE(FormDriver::board(), QStringLiteral("x.....o.."));
+        QCOMPARE(XTurn, "1");
+        QVERIFY(!f.window->computerIsThinking());
+    }
+};
+
+BKE_TEST_MAIN(TestComputerOpponent)
+#include "test_computer_opponent.moc"

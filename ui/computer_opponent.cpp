@@ -1,0 +1,40 @@
+// The computer opponent: while its box is checked, it makes O's moves a
+// moment after X's, through the same path a click on the square takes. X
+// always opens, so the computer never moves first.
+#include "ui/board_controls.h"
+
+#include "game/computer_player.h"
+
+namespace {
+
+constexpr int shortestPauseMs = 400;
+constexpr int longestPauseMs = 800;
+
+} // namespace
+
+void TForm1::chkComputerClick(QObject *)
+{
+    if (chkComputer->isChecked())
+        letComputerMoveIfDue();
+    else
+        computerPause_.stop(); // O is a person again
+}
+
+void TForm1::letComputerMoveIfDue()
+{
+    if (!chkComputer->isChecked() || !game::isToMove(game::Player::O) || computerPause_.isActive())
+        return;
+    computerPause_.start(std::uniform_int_distribution<int>(shortestPauseMs, longestPauseMs)(random_));
+}
+
+void TForm1::computerMoves()
+{
+    if (!chkComputer->isChecked() || !game::isToMove(game::Player::O))
+        return;
+    const int cell = game::chooseMove(game::currentPosition(), game::Mark::O, random_);
+    if (cell == 0)
+        return;
+    // A failed load of "o.jpg" escapes to the event guard like a click's
+    // would: its box shows, the square stays free and the computer waits.
+    (this->*boardCell(cell).click)(this);
+}
