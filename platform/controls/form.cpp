@@ -41,7 +41,9 @@ bool Form::event(QEvent *event)
 
 bool Form::takeDigitKey(QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // Shift may take part: some layouts shift their digits, and Shift turns
+    // the keypad's arrows into digits while Num Lock is off.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (!onDigitKey || modifiers != Qt::NoModifier || event->key() < Qt::Key_1 || event->key() > Qt::Key_9)
         return false;
     const int digit = event->key() - Qt::Key_0;

@@ -56,27 +56,35 @@ private slots:
     void theDigitKeysClickTheSquaresInReadingOrder_data()
     {
         QTest::addColumn<QList<int>>("keys");
-        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<QString>("board");
 
-        QTest::newRow("1 on the main row") << QList<int>{1} << false << "x........";
-        QTest::newRow("3 is top right") << QList<int>{3} << false << "..x......";
-        QTest::newRow("7 is bottom left, 9 bottom right") << QList<int>{7, 9} << false << "......x.o";
-        QTest::newRow("on the keypad") << QList<int>{5, 1, 9} << true << "o...x...x";
-        QTest::newRow("a taken square does what a click there does") << QList<int>{5, 5, 2} << true << ".o..x....";
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        QTest::newRow("1 on the main row") << QList<int>{1} << none << "x........";
+        QTest::newRow("3 is top right") << QList<int>{3} << none << "..x......";
+        QTest::newRow("7 is bottom left, 9 bottom right") << QList<int>{7, 9} << none << "......x.o";
+        QTest::newRow("on the keypad") << QList<int>{5, 1, 9} << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                       << "o...x...x";
+        QTest::newRow("shifted keypad, Num Lock off")
+            << QList<int>{4} << (Qt::KeypadModifier | Qt::ShiftModifier) << "...x.....";
+        QTest::newRow("shifted main row, as some layouts are")
+            << QList<int>{6} << Qt::KeyboardModifiers(Qt::ShiftModifier) << ".....x...";
+        QTest::newRow("not with Ctrl") << QList<int>{1} << Qt::KeyboardModifiers(Qt::ControlModifier) << ".........";
+        QTest::newRow("a taken square does what a click there does")
+            << QList<int>{5, 5, 2} << Qt::KeyboardModifiers(Qt::KeypadModifier) << ".o..x....";
     }
 
     void theDigitKeysClickTheSquaresInReadingOrder()
     {
         QFETCH(QList<int>, keys);
-        QFETCH(bool, keypad);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(QString, board);
         PlayFolder folder;
         ScriptedDesktop desktop;
         FormDriver window;
 
         for (int digit : keys)
-            window.pressKey(Qt::Key(Qt::Key_0 + digit), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+            window.pressKey(Qt::Key(Qt::Key_0 + digit), modifiers);
 
         QCOMPARE(FormDriver::board(), board);
         for (int cell = 1; cell <= 9; ++cell)
