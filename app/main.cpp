@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: the composition root. It picks the real desktop (Qt's dialogs
 // and message loop) and the real sound device (GStreamer, started on the
 // music corner's first use), hands them to the window and runs the loop.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the game's pictures (assets/pictures) and demo tunes (assets/muziek).
 # Needs a configured build folder (default: build) and sox and lame.
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the game's pictures: the two turn pictures, the music button's
 // glyph, the program icon, and the default "x.jpg" and "o.jpg" for a play
 // folder. Usage: make-pictures OUTPUT_FOLDER

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A bare Qt window of the game window's size, to compare the game's start-up
 // and memory against.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a move costs with a large "x.jpg": the top-left corner a cell shows
 // against a full decode of the same 4000 x 3000 baseline picture.
 #include "platform/pictures/jpeg_picture.h"

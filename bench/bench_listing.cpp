@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Listing a music folder of 10,000 entries into the music list.
 #include "music/music_folder.h"
 #include "platform/controls/list_box.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Memory over a long session: 1,000 rounds played through mouse events on
 // the real window, then 100 music files opened one after another.
 #include "music/music_folder.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Under a running X server: start-up time and peak memory of the game against
 # a bare Qt window of the same size, the game's CPU time while idle and while
 # playing an MP3. Usage: launch.sh GAME BARE_WINDOW PICTURES_FOLDER

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the benchmarks in release mode and prints each figure. The window
 # figures run under Xvfb (xvfb-run and xdotool).
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as the high-score file: reading never fails on a regular file,
 // and after a save the ten entries read back exactly as saved.
 #include "platform/errors/exceptions.h"

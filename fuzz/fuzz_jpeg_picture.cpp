@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as "x.jpg": either a picture of at most one cell (81 x 81) or
 // the decoder's error, never a crash, a hang or a leak.
 #include "platform/errors/exceptions.h"

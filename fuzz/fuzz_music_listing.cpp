@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Generated entry names in a music folder: the listing holds exactly the
 // entries whose names end in ".mp3" in any letter case, sorted with letter
 // case ignored, and nothing else.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets with clang and runs each for SECONDS (default
 # 30) on a copy of its seed corpus; any crash, leak or hang fails the run and
 # leaves the input that caused it in fuzz/findings/.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Prepares a folder to play in: the default "x.jpg" and "o.jpg" and an empty
 # ten-line high-score file, each only where the folder has none, so that
 # nothing a player put there is ever overwritten.

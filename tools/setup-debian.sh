@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian 12 packages needed to build and run the game, and with
 # --tests those to run its tests too. Packages already there are skipped;
 # apt-get runs through sudo when not root.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds the game and its tests, and runs every
 # test headless: the widget tests on Qt's offscreen platform, the end-to-end
 # and package tests under Xvfb. Then builds the suite again with

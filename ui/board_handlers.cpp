@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's handlers: the opening state, the move dispatch of the nine
 // squares, the eighteen move commands, the new round, and the digit keys
 // that click the squares.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer opponent: while its box is checked, it makes O's moves a
 // moment after X's, through the same path a click on the square takes. X
 // always opens, so the computer never moves first.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The music corner's handlers: listing the music folder and opening the
 // picked file in the media-player bar.
 #include "ui/tform1.h"

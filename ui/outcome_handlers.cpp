@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of a round: the win check after every square click, the outcome
 // commands and the two win counters.
 #include "ui/tform1.h"

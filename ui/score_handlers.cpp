@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The high-score handlers: the load at the first activation, the save, and
 // the stop and start-over commands.
 #include "ui/tform1.h"

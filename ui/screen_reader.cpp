@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What screen readers are told of the squares and the counts, which change
 // with the game; the other controls, the turn pictures among them, carry
 // their names from the layout table.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves a screenshot of an X window and prints the colour of some of its
 // pixels, for the end-to-end tests under a real X server.
 // Usage: grab-window WINDOW_ID OUTPUT.png [X,Y ...]

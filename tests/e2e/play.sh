@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real program in a fresh play folder under X, clicks the middle
 # square and finds X's picture in a screenshot of the window; then stops the
 # game with a name typed into the real prompt and finds the entry saved.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the real program alone under X, by keyboard only: Alt+D makes the
 # computer Donald, the keypad and the main-row digits make Mickey's moves,
 # the computer answers, takes the win Mickey leaves it, and a stop saves

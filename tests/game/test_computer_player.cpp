@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer opponent's search, checked against every game X can play.
 #include "game/computer_player.h"
 #include "support/test_main.h"

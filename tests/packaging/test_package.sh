@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package, checks its files and dependencies, unpacks it
 # into a throwaway root and starts the installed launcher there under Xvfb.
 # Usage: test_package.sh BUILD_FOLDER

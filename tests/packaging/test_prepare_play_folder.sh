@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The play-folder preparation on a table of folder states: it adds what is
 # missing and never changes what a player put there.
 # Usage: test_prepare_play_folder.sh PREPARE_SCRIPT DEFAULTS_FOLDER

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The high-score file: reading its ten lines, the entry a save makes, and
 // replacing it safely.
 #include "platform/errors/exceptions.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The moves on the real window: dispatch, turns, turn pictures, the new
 // round, the digit keys and what a picture that cannot be loaded does to a
 // move.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer opponent on the real window: the box, the pause, the ignored
 // clicks and keys, cancelling, the rounds it never opens, a win it takes,
 // the count a save records and a broken "o.jpg".

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The music corner on the real window and a real GStreamer device, with the
 // sound going to a synchronised fake sink.
 #include "music/music_folder.h"

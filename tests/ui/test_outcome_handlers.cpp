@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of a round on the real window: wins, the draw, and the counters.
 #include "game/board.h"
 #include "support/form_driver.h"

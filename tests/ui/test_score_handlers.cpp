@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The high-score list on the window and the stop and start-over commands,
 // driven by real clicks, with the name prompt answered by script.
 #include "scores/highscore_list.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader is told of the window, read through Qt's
 // accessibility interfaces.
 #include "support/form_driver.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's layout, hover colours, clicks on its background,
 // activation, keyboard and scrolling, on the real widgets.
 #include "music/music_folder.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The media-player bar's buttons, driven by real mouse and key events, in
 // front of a scripted device.
 #include "platform/errors/exceptions.h"

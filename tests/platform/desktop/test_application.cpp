@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application's title, the error box text and the event guard.
 #include "platform/desktop/application.h"
 #include "platform/desktop/dialogs.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real name prompt: its length limit and its keys.
 #include "platform/desktop/input_box.h"
 #include "support/test_main.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding the entries of a folder by a wildcard, letter case ignored.
 #include "platform/files/folder_search.h"
 #include "support/play_folder.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading and replacing 8-bit text files, and the messages of their errors.
 #include "platform/errors/exceptions.h"
 #include "platform/files/in_out_error.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading the top-left corner of JPEG pictures, and the two errors.
 #include "platform/errors/exceptions.h"
 #include "platform/pictures/jpeg_picture.h"
