@@ -6,7 +6,17 @@
 
 #include "platform/files/folder_search.h"
 
-QString MusicFolder = QString::fromUtf8(BKE_MUSIC_FOLDER);
+#include <QDir>
+
+QString musicFolderFor(const QString &workingFolder)
+{
+    const QString built = QString::fromUtf8(BKE_MUSIC_FOLDER);
+    if (QDir::isAbsolutePath(built))
+        return built;
+    return QDir::cleanPath(QDir(workingFolder).absoluteFilePath(built)) + QLatin1Char('/');
+}
+
+QString MusicFolder = musicFolderFor(QDir::currentPath());
 
 QStringList ListMp3Files(const QString &folder)
 {

@@ -8,9 +8,14 @@
 #include <QStringList>
 
 // The folder whose MP3 files the music corner lists: an absolute path ending
-// in "/", fixed when the program is built. Tests point it at a folder of
-// their own.
+// in "/". It is fixed when the program is built, either as an absolute
+// folder or as one relative to the folder the program starts in, which is
+// then resolved once at start, so that messages show the whole path. Tests
+// point it at a folder of their own.
 extern QString MusicFolder;
+
+// The built-in folder, relative ones resolved against workingFolder.
+QString musicFolderFor(const QString &workingFolder);
 
 // The names (without folder) of the entries of folder that match "*.mp3"
 // with letter case ignored: files, folders and hidden entries alike, sorted

@@ -13,7 +13,8 @@ build=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev
        libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev)
 runtime=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa
          fonts-urw-base35 fonts-dejavu-core)
-tests=(xvfb xauth xdotool desktop-file-utils appstream clang libclang-rt-14-dev)
+tests=(xvfb xauth xdotool desktop-file-utils appstream clang libclang-rt-14-dev
+       dpkg-dev file binutils lintian reuse)
 
 wanted=("${build[@]}" "${runtime[@]}")
 if [[ "${1:-}" == "--tests" ]]; then

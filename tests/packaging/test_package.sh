@@ -4,11 +4,15 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian package, checks its files and dependencies, unpacks it
-# into a throwaway root and starts the installed launcher there under Xvfb.
-# Usage: test_package.sh BUILD_FOLDER
+# Builds the Debian packages and checks them: lintian finds no error and no
+# warning, the files and dependencies are those of a Debian game, and the
+# sources pass reuse lint. Then unpacks the game into a throwaway root and
+# starts the installed launcher there under Xvfb, as a new player: the game
+# folder is prepared, with a music folder of links to the demo tunes, and
+# the player's own MP3 put there is listed and opens in the player bar.
+# Usage: test_package.sh BUILD_FOLDER SOURCE_FOLDER
 set -uo pipefail
-build=$1
+build=$1 source=$2
 work=$(mktemp -d)
 trap 'kill "${pid:-0}" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0 passed=0
@@ -24,25 +28,40 @@ prefix=$(grep -m1 '^CMAKE_INSTALL_PREFIX:' "$build/CMakeCache.txt" | cut -d= -f2
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 depends=$(dpkg-deb -f "$deb" Depends)
 
-for path in "bin/boter-kaas-en-eieren" "libexec/boter-kaas-en-eieren/boter-kaas-en-eieren" \
+# Debian's checker: no error, no warning, on the game and its debug symbols.
+lintian --no-tag-display-limit "$work"/out/*.deb "$work"/out/*.ddeb > "$work/lintian.log" 2>&1
+findings=$(grep -E '^[EW]: ' "$work/lintian.log")
+check "lintian finds no error or warning" test -z "$findings"
+[[ -z "$findings" ]] || echo "$findings" >&2
+check "a debug-symbols package" test -n "$(ls "$work"/out/*-dbgsym_*.ddeb 2>/dev/null)"
+check "reuse lint passes" bash -c "cd '$source' && reuse lint > '$work/reuse.log' 2>&1" \
+    || tail -n 30 "$work/reuse.log" >&2
+
+for path in "games/boter-kaas-en-eieren" "libexec/boter-kaas-en-eieren/boter-kaas-en-eieren" \
             "libexec/boter-kaas-en-eieren/prepare-play-folder" \
             "share/boter-kaas-en-eieren/x.jpg" "share/boter-kaas-en-eieren/o.jpg" \
             "share/applications/nl.kaasmakers.boterkaaseneieren.desktop" \
             "share/metainfo/nl.kaasmakers.boterkaaseneieren.metainfo.xml" \
             "share/icons/hicolor/48x48/apps/boter-kaas-en-eieren.png" \
             "share/icons/hicolor/256x256/apps/boter-kaas-en-eieren.png" \
-            "share/boter-kaas-en-eieren/muziek/boterbloem.MP3"; do
+            "share/boter-kaas-en-eieren/muziek/boterbloem.MP3" \
+            "share/man/man6/boter-kaas-en-eieren.6.gz" \
+            "share/doc/boter-kaas-en-eieren/copyright" "share/doc/boter-kaas-en-eieren/changelog.gz"; do
     check "package holds $path" grep -qx "\.$prefix/$path" <<<"$files"
 done
-for package in libqt6widgets6 libjpeg62-turbo libgstreamer1.0-0 gstreamer1.0-plugins-good fonts-urw-base35; do
-    check "package depends on $package" grep -q "$package" <<<"$depends"
+for package in libc6 libqt6widgets6 libjpeg62-turbo libgstreamer1.0-0 gstreamer1.0-plugins-good fonts-urw-base35; do
+    check "package depends on $package" grep -q "\b$package\b" <<<"$depends"
 done
+check "no dependency on bash" bash -c "! grep -qw bash <<<'$depends'"
+check "an extended description" test "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3
 
-# The installed launcher prepares the player's folder and shows the window.
+# The installed launcher prepares a new player's folder and shows the window.
 dpkg-deb -x "$deb" "$work/root"
+check "the program is stripped" bash -c \
+    "file '$work/root$prefix/libexec/boter-kaas-en-eieren/boter-kaas-en-eieren' | grep -q ', stripped'"
 export HOME="$work/home" XDG_DATA_HOME="" QT_QPA_PLATFORM=xcb
 mkdir -p "$HOME"
-"$work/root$prefix/bin/boter-kaas-en-eieren" > "$work/game.log" 2>&1 &
+"$work/root$prefix/games/boter-kaas-en-eieren" > "$work/game.log" 2>&1 &
 pid=$!
 window=$(timeout 20 xdotool search --sync --name 'Boter, kaas en eieren' | head -n 1)
 check "the installed game shows its window" test -n "$window"
@@ -51,6 +70,25 @@ check "the game folder has x.jpg" test -s "$game/x.jpg"
 check "the game folder has o.jpg" test -s "$game/o.jpg"
 check "the game folder has an empty list" test "$(stat -c %s "$game/Highscores.txt" 2>/dev/null)" = 20
 check "the game started in its folder" test "$(readlink "/proc/$pid/cwd")" = "$game"
+check "the music folder links the demo tunes" test "$(readlink -f "$game/muziek/boterbloem.MP3")" \
+    = "$(readlink -f "$work/root$prefix/share/boter-kaas-en-eieren/muziek/boterbloem.MP3")"
+
+# The player's own MP3 (first in the list) is listed by "Voeg muziek toe" and
+# opens in the player bar: Alt+V, then a click on the first name (the list
+# lies at 8,136 in the window).
+cp "$source/assets/muziek/boterbloem.MP3" "$game/muziek/aaa eigen lied.mp3"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 0.5
+xdotool key --window "$window" alt+v
+sleep 0.5
+xdotool mousemove --window "$window" 60 143 click 1
+opened=""
+for _ in $(seq 50); do
+    opened=$(ls -l "/proc/$pid/fd" 2>/dev/null | grep -F "aaa eigen lied.mp3")
+    [[ -n "$opened" ]] && break
+    sleep 0.2
+done
+check "the player's own MP3 is listed and opens" test -n "$opened"
 
 echo "$passed passed, $failures failed"
 (( failures == 0 ))

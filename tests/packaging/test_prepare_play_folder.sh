@@ -6,9 +6,9 @@
 
 # The play-folder preparation on a table of folder states: it adds what is
 # missing and never changes what a player put there.
-# Usage: test_prepare_play_folder.sh PREPARE_SCRIPT DEFAULTS_FOLDER
+# Usage: test_prepare_play_folder.sh PREPARE_SCRIPT DEFAULTS_FOLDER DEMO_TUNES_FOLDER
 set -uo pipefail
-prepare=$1 defaults=$2
+prepare=$1 defaults=$2 tunes=$3
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 failures=0 passed=0
@@ -47,6 +47,28 @@ folder="$work/twice"
 printf 'Bram 1\r\n' > "$folder/Highscores.txt"
 check "twice: prepared" "$prepare" "$folder" "$defaults"
 check "twice: scores kept" grep -q "Bram 1" "$folder/Highscores.txt"
+
+# Without a music folder asked for, none is made.
+check "no music asked: none made" test ! -e "$work/new/game/muziek"
+
+# A new player's music folder holds links to the demo tunes.
+folder="$work/music"
+check "music: prepared" "$prepare" "$folder" "$defaults" "muziek/" "$tunes"
+tune_count=$(find "$tunes" -maxdepth 1 -iname '*.mp3' | wc -l)
+check "music: one link a tune" test "$(find "$folder/muziek" -maxdepth 1 -type l | wc -l)" -eq "$tune_count"
+for tune in "$tunes"/*.[mM][pP]3; do
+    check "music: $(basename "$tune") linked" same "$folder/muziek/$(basename "$tune")" "$tune"
+done
+
+# A player's own music folder stays as it is, also when it is a link.
+folder="$work/own-music"; mkdir -p "$folder/muziek"
+printf 'eigen' > "$folder/muziek/eigen.mp3"
+check "own music: prepared" "$prepare" "$folder" "$defaults" "muziek/" "$tunes"
+check "own music: nothing added" test "$(ls "$folder/muziek")" = "eigen.mp3"
+folder="$work/linked-music"; mkdir -p "$folder" "$work/elders"
+ln -s "$work/elders" "$folder/muziek"
+check "linked music: prepared" "$prepare" "$folder" "$defaults" "muziek/" "$tunes"
+check "linked music: link kept, nothing added" test -L "$folder/muziek" -a -z "$(ls "$work/elders")"
 
 # A file where the folder should be: a clear message, nothing changed.
 printf 'geen map' > "$work/bestand"
