@@ -4,6 +4,8 @@
 
 #include "scores/highscore_file.h"
 
+#include "platform/errors/exceptions.h"
+#include "platform/files/file_lock.h"
 #include "platform/files/folder_search.h"
 #include "platform/files/text_file.h"
 
@@ -42,7 +44,8 @@ QString highscoreFileToWrite()
 
 Entries readHighscoreFile()
 {
-    const QList<QByteArray> lines = platform::text_file::readLines(highscoreFileToRead(), entryCount);
+    const QList<QByteArray> lines = platform::text_file::readLines(highscoreFileToRead(), entryCount,
+                                                                   maxHighscoreFileBytes);
     Entries entries;
     std::copy(lines.begin(), lines.end(), entries.begin());
     return entries;
@@ -55,8 +58,17 @@ void writeHighscoreFile(const Entries &entries)
 
 void saveEntry(const QByteArray &entry)
 {
-    const Entries updated = withNewEntry(HighscoreLines, entry);
-    writeHighscoreFile(updated);
+    const QString file = highscoreFileToWrite();
+    const platform::FileLock lock(platform::text_file::writtenFile(file));
+    // Another window may have saved since this one loaded: start from the
+    // file as it is now, or, where it cannot be read, from the list here.
+    Entries current = HighscoreLines;
+    try {
+        current = readHighscoreFile();
+    } catch (const platform::EInOutError &) {
+    }
+    const Entries updated = withNewEntry(current, entry);
+    platform::text_file::replaceLines(file, QList<QByteArray>(updated.begin(), updated.end()));
     HighscoreLines = updated;
 }
 

@@ -18,16 +18,23 @@ namespace scores {
 QString highscoreFileToRead();
 QString highscoreFileToWrite();
 
+// No list of ten entries comes near this; a file whose ten lines have not
+// ended by then is refused (an endless file, a link to /dev/zero).
+inline constexpr qint64 maxHighscoreFileBytes = 32LL * 1024 * 1024;
+
 // The first ten lines; a shorter file leaves the remaining entries empty.
-// Throws EInOutError.
+// Throws EInOutError: also for anything but a regular file, and for a file
+// whose ten lines do not end within maxHighscoreFileBytes.
 Entries readHighscoreFile();
 
 // Replaces the file with the ten entries, all or nothing. Throws EInOutError.
 void writeHighscoreFile(const Entries &entries);
 
-// Saves a new entry: the file gets the current list with the entry first,
-// and only once the file holds it does HighscoreLines change. Throws
-// EInOutError, leaving the list as it was.
+// Saves a new entry, safe against other programs saving to the same file:
+// under an exclusive lock it reads the list from the file again (the list
+// in memory where the file cannot be read), puts the entry first, writes
+// the file and lets go. Only once the file holds it does HighscoreLines
+// become what was written. Throws EInOutError, leaving the list as it was.
 void saveEntry(const QByteArray &entry);
 
 } // namespace scores

@@ -20,15 +20,21 @@ void TForm1::FormActivate(QObject *)
 void TForm1::LoadHighscores()
 {
     HighscoreLines = scores::readHighscoreFile();
-    QStringList shown;
-    for (const QByteArray &entry : HighscoreLines)
-        shown.append(QString::fromLocal8Bit(entry));
-    Highscore->setLines(shown);
+    showHighscores();
 }
 
 void TForm1::SaveHighscore(const QByteArray &name, int score)
 {
     scores::saveEntry(scores::makeEntry(name, score));
+    showHighscores(); // what was written, other windows' entries included
+}
+
+void TForm1::showHighscores()
+{
+    QStringList shown;
+    for (const QByteArray &entry : HighscoreLines)
+        shown.append(QString::fromLocal8Bit(entry));
+    Highscore->setLines(shown);
 }
 
 int TForm1::scoreToSave() const

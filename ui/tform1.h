@@ -159,6 +159,7 @@ private:
     void announceWin(platform::SpinEdit *counter, const char *message);
     void hover(int cell, bool entering);
     int scoreToSave() const;
+    void showHighscores();
     void digitKey(int digit);
     void letComputerMoveIfDue();
     void computerMoves();

@@ -4,7 +4,7 @@
 
 #include "platform/files/folder_search.h"
 
-#include <QFile>
+#include "platform/files/regular_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,16 +24,16 @@ struct DirectoryCloser {
 QStringList findEntries(const QString &folder, const QString &pattern)
 {
     QStringList names;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    DIR *dir = ::opendir(encodeFileName(folder).constData());
     if (!dir)
         return names;
     DirectoryCloser closer{dir};
-    const QByteArray wildcard = QFile::encodeName(pattern);
+    const QByteArray wildcard = encodeFileName(pattern);
     while (const dirent *entry = ::readdir(dir)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
             continue;
         if (::fnmatch(wildcard.constData(), entry->d_name, FNM_CASEFOLD) == 0)
-            names.append(QFile::decodeName(entry->d_name));
+            names.append(decodeFileName(entry->d_name));
     }
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         const int blind = a.compare(b, Qt::CaseInsensitive);

@@ -5,10 +5,11 @@
 #include "platform/files/text_file.h"
 
 #include "platform/files/in_out_error.h"
+#include "platform/files/regular_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,7 +42,9 @@ private:
     int fd_;
 };
 
-QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
+QByteArray encoded(const QString &path) { return encodeFileName(path); }
+
+[[noreturn]] void throwNotRegular() { throw EInOutError(notRegularFileText(), EINVAL); }
 
 void writeAll(int fd, const QByteArray &bytes)
 {
@@ -80,22 +83,29 @@ bool isReadOnly(const QByteArray &path, const struct stat &info)
 
 } // namespace
 
-QList<QByteArray> readLines(const QString &path, int maxLines)
+QList<QByteArray> readLines(const QString &path, int maxLines, qint64 maxBytes)
 {
-    FileDescriptor file(::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC));
+    const OpenedFile opened = openForReading(encoded(path));
+    if (opened.notRegular)
+        throwNotRegular();
+    FileDescriptor file(opened.fd);
     if (file.get() < 0)
-        throwInOutError(errno);
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0)
-        throwInOutError(errno);
-    if (S_ISDIR(info.st_mode))
+        throwInOutError(opened.error);
+    if (S_ISDIR(opened.info.st_mode))
         throwInOutError(EISDIR);
 
     QList<QByteArray> lines;
     QByteArray current;
     char buffer[64 * 1024];
+    qint64 consumed = 0;
     while (lines.size() < maxLines) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (consumed > maxBytes)
+            throw EInOutError(QStringLiteral("The file \"%1\" is too large: its first %2 lines do not end within %3 MB")
+                                  .arg(path).arg(maxLines).arg(maxBytes / (1024 * 1024)),
+                              EFBIG);
+        // Never more than one byte past the bound, so it is exact.
+        const size_t wanted = size_t(std::min<qint64>(qint64(sizeof buffer), maxBytes + 1 - consumed));
+        const ssize_t got = ::read(file.get(), buffer, wanted);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -103,6 +113,7 @@ QList<QByteArray> readLines(const QString &path, int maxLines)
         }
         if (got == 0)
             break;
+        consumed += got;
         qsizetype start = 0;
         for (qsizetype i = 0; i < got && lines.size() < maxLines; ++i) {
             if (buffer[i] != '\n')
@@ -123,15 +134,49 @@ QList<QByteArray> readLines(const QString &path, int maxLines)
     return lines;
 }
 
+QString writtenFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target; // a dangling link: its target is made
+}
+
+namespace {
+
+// Rewrites the file itself, for a folder that takes no new file: flushed and
+// synced, but not atomic.
+void rewriteInPlace(const QByteArray &target, const QByteArray &content)
+{
+    FileDescriptor file(::open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
+        throwInOutError(errno);
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0)
+        throwInOutError(errno);
+    if (!S_ISREG(info.st_mode))
+        throwNotRegular();
+    writeAll(file.get(), content);
+    if (::ftruncate(file.get(), off_t(content.size())) != 0 || ::fsync(file.get()) != 0)
+        throwInOutError(errno);
+    file.closeChecked();
+}
+
+} // namespace
+
 void replaceLines(const QString &path, const QList<QByteArray> &lines)
 {
-    const QByteArray target = encoded(path);
+    const QString written = writtenFile(path);
+    const QByteArray target = encoded(written);
     mode_t mode = 0666;
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists) {
         if (S_ISDIR(old.st_mode))
             throwInOutError(EISDIR);
+        if (!S_ISREG(old.st_mode))
+            throwNotRegular();
         if (isReadOnly(target, old))
             throwInOutError(EACCES);
         mode = old.st_mode & 07777;
@@ -143,14 +188,19 @@ void replaceLines(const QString &path, const QList<QByteArray> &lines)
     for (const QByteArray &line : lines)
         content += line + "\r\n";
 
-    const QString folder = QFileInfo(path).absolutePath();
+    const QString folder = QFileInfo(written).absolutePath();
     TemporaryFile temporary;
-    temporary.path = encoded(folder + QStringLiteral("/.") + QFileInfo(path).fileName()
+    temporary.path = encoded(folder + QStringLiteral("/.") + QFileInfo(written).fileName()
                              + QStringLiteral(".XXXXXX"));
     FileDescriptor file(::mkstemp(temporary.path.data()));
     if (file.get() < 0) {
         const int error = errno;
         temporary.path.clear();
+        // A folder the player may not write, holding a file the player may.
+        if (exists && (error == EACCES || error == EPERM)) {
+            rewriteInPlace(target, content);
+            return;
+        }
         throwInOutError(error);
     }
     if (exists) {

@@ -15,16 +15,27 @@ namespace platform {
 namespace text_file {
 
 // Reads at most maxLines lines. A line ends at LF or CR LF (the break is not
-// part of it) or at the end of the file; lines have no length limit. Fewer
-// lines come back when the file is shorter.
-QList<QByteArray> readLines(const QString &path, int maxLines);
+// part of it) or at the end of the file. A line may be long, but when the
+// lines have not ended after maxBytes the read stops with an error naming
+// the file (EFBIG), so an endless file costs bounded memory and time. Fewer
+// lines come back when the file is shorter. Anything but a regular file (a
+// pipe, socket or device, also behind a link) is refused without waiting
+// ("Not a regular file").
+QList<QByteArray> readLines(const QString &path, int maxLines, qint64 maxBytes);
 
 // Replaces the file with the lines, each followed by CR LF. The lines go to
 // a temporary file in the same folder, which is flushed to disk and then
 // renamed over the old file, so the file is always either wholly old or
-// wholly new. A file the user made read-only is refused with EACCES and left
-// as it is; the new file keeps the old one's permissions.
+// wholly new. A link is kept: the file it points to is replaced, in that
+// file's folder. Where the folder takes no new file but the file itself may
+// be written, the file is rewritten in place, flushed and synced: not
+// atomic. A file the user made read-only is refused with EACCES and left as
+// it is, and so is anything but a regular file; the new file keeps the old
+// one's permissions.
 void replaceLines(const QString &path, const QList<QByteArray> &lines);
+
+// The file replaceLines writes for path: a link's target, else path.
+QString writtenFile(const QString &path);
 
 } // namespace text_file
 } // namespace platform

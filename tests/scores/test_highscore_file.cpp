@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The high-score file: reading its ten lines, the entry a save makes, and
-// replacing it safely.
+// replacing it safely, also with other programs saving to it.
 #include "platform/errors/exceptions.h"
 #include "scores/highscore_file.h"
 #include "support/checks.h"
@@ -11,6 +11,8 @@
 #include "support/test_main.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QSet>
 
 using scores::Entries;
 
@@ -134,6 +136,82 @@ private slots:
         QFETCH(int, score);
         QFETCH(QByteArray, entry);
         QCOMPARE(scores::makeEntry(name, score), entry);
+    }
+
+    void aSaveStartsFromTheFileAsItIsNowNotFromTheListLoaded()
+    {
+        PlayFolder folder;
+        folder.write(QStringLiteral("highscores.txt"), "A 1\r\nB 2\r\n");
+        HighscoreLines = scores::readHighscoreFile();
+        // Another window saves meanwhile.
+        folder.write(QStringLiteral("highscores.txt"), "Ander 7\r\nA 1\r\nB 2\r\n");
+
+        scores::saveEntry("Anna 3");
+
+        const Entries written = entries({"Anna 3", "Ander 7", "A 1", "B 2"});
+        QCOMPARE(HighscoreLines, written);
+        QCOMPARE(scores::readHighscoreFile(), written);
+    }
+
+    void aFileThatCannotBeReadAgainIsSavedFromTheListInMemory_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("removed") << "removed";
+        QTest::newRow("beyond the read bound") << "too large";
+    }
+
+    void aFileThatCannotBeReadAgainIsSavedFromTheListInMemory()
+    {
+        QFETCH(QString, what);
+        PlayFolder folder;
+        folder.write(QStringLiteral("highscores.txt"), "A 1\r\n");
+        HighscoreLines = scores::readHighscoreFile();
+        if (what == QLatin1String("removed")) {
+            folder.remove(QStringLiteral("highscores.txt"));
+        } else {
+            QFile big(folder.path(QStringLiteral("highscores.txt")));
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(scores::maxHighscoreFileBytes + 1));
+        }
+
+        scores::saveEntry("Anna 3");
+
+        QCOMPARE(scores::readHighscoreFile(), entries({"Anna 3", "A 1"}));
+    }
+
+    void anEndlessFileIsRefusedNamingIt()
+    {
+        PlayFolder folder;
+        QFile big(folder.path(QStringLiteral("highscores.txt")));
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(4LL << 30)); // sparse: no line break
+        big.close();
+        const QString error = inOutErrorOf([] { scores::readHighscoreFile(); });
+        QVERIFY2(error.contains(folder.path(QStringLiteral("highscores.txt"))) && error.contains(QLatin1String("32 MB")),
+                 qPrintable(error));
+    }
+
+    void twoProgramsSavingAtOnceLoseNoEntry()
+    {
+        PlayFolder folder;
+        const QString saver = QCoreApplication::applicationDirPath() + QStringLiteral("/save-entries");
+        constexpr int rounds = 15;
+        constexpr int perProgram = scores::entryCount / 2;
+        for (int round = 0; round < rounds; ++round) {
+            folder.write(QStringLiteral("highscores.txt"), {});
+            QProcess first, second;
+            first.start(saver, {folder.path(), QStringLiteral("Anna"), QString::number(perProgram)});
+            second.start(saver, {folder.path(), QStringLiteral("Bram"), QString::number(perProgram)});
+            QVERIFY(first.waitForFinished(30000) && second.waitForFinished(30000));
+            QCOMPARE(first.exitCode(), 0);
+            QCOMPARE(second.exitCode(), 0);
+
+            const Entries saved = scores::readHighscoreFile();
+            QSet<QByteArray> expected;
+            for (int i = 0; i < perProgram; ++i)
+                expected << scores::makeEntry("Anna", i) << scores::makeEntry("Bram", i);
+            QVERIFY2(QSet<QByteArray>(saved.begin(), saved.end()) == expected,
+                     qPrintable(QStringLiteral("round %1 lost an entry: %2")
+                                    .arg(round).arg(QString::fromLatin1(QList<QByteArray>(saved.begin(), saved.end()).join('|')))));
+        }
     }
 };
 

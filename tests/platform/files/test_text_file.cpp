@@ -8,23 +8,71 @@
 #include "platform/files/text_file.h"
 #include "support/checks.h"
 #include "support/play_folder.h"
+#include "support/special_files.h"
 #include "support/test_main.h"
 
 #include <QDir>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 using platform::text_file::readLines;
 using platform::text_file::replaceLines;
 
 namespace {
 
+// Larger than any file these tests write.
+constexpr qint64 unbounded = 1LL << 40;
+
 bool runningAsRoot() { return ::geteuid() == 0; }
+
+// While alive, the folder takes no new file, though its files stay
+// writable: for root (whom permissions do not stop) by the immutable flag,
+// for others by taking the folder's write permission.
+class FolderTakingNoNewFile {
+public:
+    explicit FolderTakingNoNewFile(const QString &folder) : folder_(folder)
+    {
+        if (!runningAsRoot()) {
+            closed_ = QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            return;
+        }
+        fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        closed_ = fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0
+                  && ::ioctl(fd_, FS_IOC_SETFLAGS, &(flags |= FS_IMMUTABLE_FL)) == 0;
+    }
+    ~FolderTakingNoNewFile()
+    {
+        if (!runningAsRoot()) {
+            QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else if (fd_ >= 0) {
+            int flags = 0;
+            if (::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+            }
+            ::close(fd_);
+        }
+    }
+    bool closed() const { return closed_; }
+
+private:
+    QString folder_;
+    int fd_ = -1;
+    bool closed_ = false;
+};
 
 
 QStringList folderEntries(const QString &path)
@@ -85,7 +133,7 @@ private slots:
         QFETCH(QList<QByteArray>, lines);
         PlayFolder folder;
         folder.write(QStringLiteral("lijst.txt"), content);
-        QCOMPARE(readLines(folder.path(QStringLiteral("lijst.txt")), 10), lines);
+        QCOMPARE(readLines(folder.path(QStringLiteral("lijst.txt")), 10, unbounded), lines);
     }
 
     void aLineOfTenMegabytesIsReadWhole()
@@ -93,7 +141,7 @@ private slots:
         PlayFolder folder;
         const QByteArray longLine(10 * 1024 * 1024, 'k');
         folder.write(QStringLiteral("lijst.txt"), longLine + "\r\nkort\r\n");
-        const QList<QByteArray> lines = readLines(folder.path(QStringLiteral("lijst.txt")), 10);
+        const QList<QByteArray> lines = readLines(folder.path(QStringLiteral("lijst.txt")), 10, unbounded);
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0].size(), longLine.size());
         QCOMPARE(lines[1], QByteArray("kort"));
@@ -127,17 +175,17 @@ private slots:
         PlayFolder folder;
         QDir(folder.path()).mkdir(QStringLiteral("map"));
         folder.write(QStringLiteral("bestand"), "x");
-        QCOMPARE(inOutErrorOf([&] { readLines(folder.path(QStringLiteral("weg.txt")), 10); }),
+        QCOMPARE(inOutErrorOf([&] { readLines(folder.path(QStringLiteral("weg.txt")), 10, unbounded); }),
                  QStringLiteral("File not found"));
-        QCOMPARE(inOutErrorOf([&] { readLines(folder.path(QStringLiteral("map")), 10); }),
+        QCOMPARE(inOutErrorOf([&] { readLines(folder.path(QStringLiteral("map")), 10, unbounded); }),
                  QStringLiteral("File access denied"));
-        QCOMPARE(inOutErrorOf([&] { readLines(folder.path(QStringLiteral("bestand/x.txt")), 10); }),
+        QCOMPARE(inOutErrorOf([&] { readLines(folder.path(QStringLiteral("bestand/x.txt")), 10, unbounded); }),
                  QStringLiteral("Invalid filename"));
         if (runningAsRoot())
             QSKIP("root reads files without read permission");
         folder.write(QStringLiteral("geheim.txt"), "x\r\n");
         QFile::setPermissions(folder.path(QStringLiteral("geheim.txt")), QFile::WriteOwner);
-        QCOMPARE(inOutErrorOf([&] { readLines(folder.path(QStringLiteral("geheim.txt")), 10); }),
+        QCOMPARE(inOutErrorOf([&] { readLines(folder.path(QStringLiteral("geheim.txt")), 10, unbounded); }),
                  QStringLiteral("File access denied"));
     }
 
@@ -163,7 +211,7 @@ private slots:
         QTest::newRow("read-only file") << "read-only" << "File access denied";
         QTest::newRow("a folder in its place") << "folder" << "File access denied";
         QTest::newRow("the disk fills up") << "full" << "I/O error 27";
-        QTest::newRow("folder not writable") << "folder-read-only" << "File access denied";
+        QTest::newRow("folder and file not writable") << "folder-read-only" << "File access denied";
     }
 
     void aFileThatCannotBeReplacedIsLeftAsItWas()
@@ -179,7 +227,7 @@ private slots:
             QDir(folder.path()).mkdir(QStringLiteral("lijst.txt"));
         else
             folder.write(QStringLiteral("lijst.txt"), old);
-        if (kind == QLatin1String("read-only"))
+        if (kind == QLatin1String("read-only") || kind == QLatin1String("folder-read-only"))
             QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
         const QStringList before = folderEntries(folder.path());
         const QList<QByteArray> longLines(10, QByteArray(500, 'n'));
@@ -200,6 +248,117 @@ private slots:
         QCOMPARE(folderEntries(folder.path()), before);
         if (kind != QLatin1String("folder"))
             QCOMPARE(folder.read(QStringLiteral("lijst.txt")), old);
+    }
+
+    void whatIsNoRegularFileIsRefusedWithoutWaiting_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe without a writer") << "pipe";
+        QTest::newRow("a link to a pipe") << "link to pipe";
+        QTest::newRow("a socket") << "socket";
+        QTest::newRow("a link to a character device") << "device";
+    }
+
+    void whatIsNoRegularFileIsRefusedWithoutWaiting()
+    {
+        QFETCH(QString, kind);
+        PlayFolder folder;
+        const QString path = folder.path(QStringLiteral("lijst.txt"));
+        makeSpecialFile(folder, kind, path);
+        // A blocking open would hang here until the test's time-out.
+        QCOMPARE(inOutErrorOf([&] { readLines(path, 10, unbounded); }), QStringLiteral("Not a regular file"));
+        QCOMPARE(inOutErrorOf([&] { replaceLines(path, {"Anna 3"}); }), QStringLiteral("Not a regular file"));
+        QVERIFY(!QFileInfo(QFileInfo(path).canonicalFilePath()).isFile() || kind == QLatin1String("device"));
+    }
+
+    void linesThatDoNotEndWithinTheBoundAreRefusedNamingTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("refused");
+        const QByteArray nineLines = QByteArray("kort\r\n").repeated(9);
+        QTest::newRow("ten lines within the bound") << nineLines + QByteArray(900, 'x') + "\r\n" << false;
+        QTest::newRow("a tenth line past the bound") << nineLines + QByteArray(5000, 'x') + "\r\n" << true;
+        QTest::newRow("no line break at all") << QByteArray(200 * 1024, 'x') << true;
+        QTest::newRow("past the bound after the tenth line") << nineLines + "x\r\n" + QByteArray(200 * 1024, 'y')
+                                                             << false;
+    }
+
+    void linesThatDoNotEndWithinTheBoundAreRefusedNamingTheFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, refused);
+        PlayFolder folder;
+        folder.write(QStringLiteral("lijst.txt"), bytes);
+        const QString path = folder.path(QStringLiteral("lijst.txt"));
+        const QString error = inOutErrorOf([&] { readLines(path, 10, 4096); });
+        if (refused) {
+            QVERIFY2(error.contains(path) && error.contains(QLatin1String("too large")), qPrintable(error));
+        } else {
+            QCOMPARE(error, QStringLiteral("<no error>"));
+            QCOMPARE(readLines(path, 10, 4096).size(), 10);
+        }
+    }
+
+    void anEndlessFileIsRefusedWithinTheBound()
+    {
+        PlayFolder folder;
+        const QString path = folder.path(QStringLiteral("lijst.txt"));
+        // A sparse file of 4 GB without a line break, and a link to /dev/zero.
+        QFile sparse(path);
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(4LL << 30));
+        sparse.close();
+        QVERIFY(inOutErrorOf([&] { readLines(path, 10, 8 << 20); }).contains(QLatin1String("too large")));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        QCOMPARE(inOutErrorOf([&] { readLines(path, 10, 8 << 20); }), QStringLiteral("Not a regular file"));
+    }
+
+    void aSaveThroughALinkWritesItsTargetAndKeepsTheLink()
+    {
+        PlayFolder folder;
+        QDir(folder.path()).mkdir(QStringLiteral("gedeeld"));
+        const QString target = folder.path(QStringLiteral("gedeeld/lijst.txt"));
+        const QString link = folder.path(QStringLiteral("lijst.txt"));
+        folder.write(QStringLiteral("gedeeld/lijst.txt"), "oud\r\n");
+        QVERIFY(QFile::link(QStringLiteral("gedeeld/lijst.txt"), link));
+
+        replaceLines(link, {"Anna 3"});
+
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(folder.read(QStringLiteral("gedeeld/lijst.txt")), QByteArray("Anna 3\r\n"));
+        QCOMPARE(folderEntries(folder.path(QStringLiteral("gedeeld"))), QStringList{"lijst.txt"});
+        QCOMPARE(platform::text_file::writtenFile(link), target);
+
+        // A link to a link, and a link whose file is not there yet.
+        QVERIFY(QFile::link(QStringLiteral("lijst.txt"), folder.path(QStringLiteral("tweede.txt"))));
+        replaceLines(folder.path(QStringLiteral("tweede.txt")), {"Bram 5"});
+        QCOMPARE(folder.read(QStringLiteral("gedeeld/lijst.txt")), QByteArray("Bram 5\r\n"));
+        QVERIFY(QFile::link(QStringLiteral("gedeeld/nieuw.txt"), folder.path(QStringLiteral("nieuw.txt"))));
+        replaceLines(folder.path(QStringLiteral("nieuw.txt")), {"Cor 1"});
+        QVERIFY(QFileInfo(folder.path(QStringLiteral("nieuw.txt"))).isSymLink());
+        QCOMPARE(folder.read(QStringLiteral("gedeeld/nieuw.txt")), QByteArray("Cor 1\r\n"));
+    }
+
+    void aWritableFileInAFolderThatTakesNoNewFileIsRewrittenInPlace()
+    {
+        PlayFolder folder;
+        QDir(folder.path()).mkdir(QStringLiteral("vast"));
+        const QString path = folder.path(QStringLiteral("vast/lijst.txt"));
+        folder.write(QStringLiteral("vast/lijst.txt"), QByteArray("lang oud\r\n").repeated(50));
+        const auto inodeOf = [](const QString &file) {
+            struct stat info {};
+            return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+        };
+        const ino_t inode = inodeOf(path);
+        {
+            FolderTakingNoNewFile closed(folder.path(QStringLiteral("vast")));
+            if (!closed.closed())
+                QSKIP("this file system cannot close a folder to new files for this user");
+            replaceLines(path, {"Anna 3", "Bram 12"});
+        }
+        QCOMPARE(folder.read(QStringLiteral("vast/lijst.txt")), QByteArray("Anna 3\r\nBram 12\r\n"));
+        QCOMPARE(inodeOf(path), inode);
+        QCOMPARE(folderEntries(folder.path(QStringLiteral("vast"))), QStringList{"lijst.txt"});
     }
 
     void aSaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne()
