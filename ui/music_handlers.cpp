@@ -8,8 +8,8 @@
 
 #include "music/music_folder.h"
 #include "platform/desktop/dialogs.h"
+#include "platform/files/regular_file.h"
 
-#include <QFileInfo>
 
 void TForm1::btnOpenFolderClick(QObject *)
 {
@@ -28,7 +28,7 @@ void TForm1::mp3listClick(QObject *)
     if (index < 0)
         return;
     const QString path = Txtfolder->caption() + mp3list->item(index)->text();
-    if (!QFileInfo(path).isFile()) {
+    if (!platform::isRegularFile(platform::encodeFileName(path))) {
         platform::ShowMessage(QStringLiteral("MP3 file \r\n") + path + QStringLiteral("\r\ndoes not exist!"));
         return;
     }

@@ -5,9 +5,10 @@
 #include "platform/pictures/jpeg_picture.h"
 
 #include "platform/errors/exceptions.h"
+#include "platform/files/regular_file.h"
 
 #include <QDir>
-#include <QFile>
+#include <QHash>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -41,20 +43,66 @@ struct ErrorManager {
 void ignoreMessage(j_common_ptr) {}
 
 constexpr long maxDecoderMemory = 256L * 1024 * 1024;
+// After a decode that needed this much, the freed memory goes back to the
+// system: the allocator would otherwise keep the decoder's buffers.
+constexpr long trimAfterDecoderMemory = 16L * 1024 * 1024;
+
+// A progressive picture is decoded scan by scan over the whole picture.
+// Real encoders write at most a few dozen scans (libjpeg-turbo's own tools
+// refuse more than 500), so a picture with more is refused, and so is one
+// whose scans together would cover more than a few hundred times as many
+// blocks as a large photo has: thousands of empty scans over a huge picture
+// cost a small file and minutes of decoding.
+constexpr int maxScans = 500;
+constexpr double maxScannedBlocks = 200e6;
+
+struct Progress {
+    jpeg_progress_mgr pub;
+    long lastScan = 0;
+    double scannedBlocks = 0;
+};
+
+// Called by libjpeg while it reads the scans; refuses a picture whose
+// decoding would cost more than any real picture does.
+void checkWork(j_common_ptr common)
+{
+    auto *cinfo = reinterpret_cast<j_decompress_ptr>(common);
+    auto *progress = reinterpret_cast<Progress *>(cinfo->progress);
+    if (cinfo->input_scan_number == progress->lastScan)
+        return;
+    progress->lastScan = cinfo->input_scan_number;
+    double blocks = 0;
+    for (int c = 0; c < cinfo->comps_in_scan; ++c)
+        blocks += double(cinfo->cur_comp_info[c]->width_in_blocks) * cinfo->cur_comp_info[c]->height_in_blocks;
+    progress->scannedBlocks += blocks;
+    if (cinfo->input_scan_number > maxScans || progress->scannedBlocks > maxScannedBlocks) {
+        cinfo->err->msg_code = JERR_BAD_PROGRESSION;
+        cinfo->err->error_exit(common);
+    }
+}
 
 // Everything with a destructor lives here, outside the frame that calls
 // setjmp, so that the jump skips no destructor.
 struct Decoder {
     jpeg_decompress_struct cinfo{};
     ErrorManager errors{};
+    Progress progress{};
     bool created = false;
     std::vector<JSAMPLE> row;
     QImage image;
 
     ~Decoder()
     {
-        if (created)
-            jpeg_destroy_decompress(&cinfo);
+        if (!created)
+            return;
+        // A progressive picture's decoding holds all its coefficients; a
+        // baseline one only a few rows.
+        const double held = cinfo.progressive_mode
+                                ? 2.0 * cinfo.image_width * cinfo.image_height * cinfo.num_components
+                                : 0;
+        jpeg_destroy_decompress(&cinfo);
+        if (held > trimAfterDecoderMemory)
+            ::malloc_trim(0);
     }
 };
 
@@ -86,6 +134,8 @@ bool decode(Decoder &d, FILE *file, const QByteArray *data, QSize visible, int &
     // A picture whose decoding needs more is refused rather than allowed to
     // exhaust the memory (a progressive picture keeps all its coefficients).
     d.cinfo.mem->max_memory_to_use = maxDecoderMemory;
+    d.progress.pub.progress_monitor = checkWork;
+    d.cinfo.progress = &d.progress.pub;
     if (file)
         jpeg_stdio_src(&d.cinfo, file);
     else
@@ -138,34 +188,96 @@ struct FileCloser {
     ~FileCloser() { std::fclose(file); }
 };
 
+[[noreturn]] void throwCannotOpen(const QString &absolutePath, const QString &cause)
+{
+    throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(absolutePath, cause));
+}
+
 [[noreturn]] void throwCannotOpen(const QString &absolutePath, int error)
 {
-    throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2")
-                          .arg(absolutePath, QString::fromLocal8Bit(std::strerror(error))));
+    throwCannotOpen(absolutePath, QString::fromLocal8Bit(std::strerror(error)));
 }
+
+// What tells one version of a file from another, to the nanosecond.
+struct FileStamp {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified;
+    timespec changed;
+
+    explicit FileStamp(const struct stat &info)
+        : device(info.st_dev), inode(info.st_ino), size(info.st_size), modified(info.st_mtim),
+          changed(info.st_ctim) {}
+
+    bool operator==(const FileStamp &other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size
+               && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec
+               && changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+// The decoded corner of the last version of each picture file loaded.
+struct CachedCorner {
+    FileStamp stamp;
+    QSize visible;
+    QImage corner;
+};
+
+QHash<QString, CachedCorner> &corners()
+{
+    static QHash<QString, CachedCorner> cache;
+    return cache;
+}
+
+// The player's pictures and perhaps a few more; beyond that the cache
+// starts afresh rather than grow.
+constexpr qsizetype maxCachedPictures = 8;
+
+quint64 decodeCount = 0;
 
 } // namespace
 
 QImage loadTopLeft(const QString &fileName, QSize visible)
 {
     const QString absolutePath = QDir::current().absoluteFilePath(fileName);
-    const int fd = ::open(QFile::encodeName(absolutePath).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throwCannotOpen(absolutePath, errno);
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
+    const QByteArray path = encodeFileName(absolutePath);
+
+    // One stat decides whether the picture decoded before is still the file.
+    struct stat now {};
+    if (::stat(path.constData(), &now) == 0) {
+        const auto cached = corners().constFind(absolutePath);
+        if (cached != corners().constEnd() && cached->stamp == FileStamp(now) && cached->visible == visible)
+            return cached->corner;
+    }
+
+    const OpenedFile opened = openForReading(path);
+    if (opened.notRegular)
+        throwCannotOpen(absolutePath, notRegularFileText());
+    if (opened.fd < 0)
+        throwCannotOpen(absolutePath, opened.error);
+    if (S_ISDIR(opened.info.st_mode)) {
+        ::close(opened.fd);
         throwCannotOpen(absolutePath, EISDIR);
     }
-    FILE *file = ::fdopen(fd, "rb");
+    FILE *file = ::fdopen(opened.fd, "rb");
     if (!file) {
         const int error = errno;
-        ::close(fd);
+        ::close(opened.fd);
         throwCannotOpen(absolutePath, error);
     }
     FileCloser closer{file};
-    return decodeOrThrow(file, nullptr, visible);
+    ++decodeCount;
+    QImage corner = decodeOrThrow(file, nullptr, visible);
+    // Stamped with what was opened and read, so a change meanwhile shows.
+    if (corners().size() >= maxCachedPictures)
+        corners().clear();
+    corners().insert(absolutePath, CachedCorner{FileStamp(opened.info), visible, corner});
+    return corner;
 }
+
+quint64 decodedFiles() { return decodeCount; }
 
 QImage decodeTopLeft(const QByteArray &data, QSize visible)
 {

@@ -5,6 +5,7 @@
 #include "platform/sound/gst_media_device.h"
 
 #include "platform/errors/exceptions.h"
+#include "platform/files/regular_file.h"
 
 #include <QFile>
 #include <QMetaObject>
@@ -126,8 +127,13 @@ void GstMediaDevice::open(const QString &path)
         firstError_.clear();
     }
 
+    // The file is opened by GStreamer, which would wait on a pipe for good.
+    const QByteArray bytes = encodeFileName(path);
+    struct stat info {};
+    if (::stat(bytes.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        throw EMCIDeviceError(notRegularFileText());
     GError *uriError = nullptr;
-    gchar *uri = gst_filename_to_uri(QFile::encodeName(path).constData(), &uriError);
+    gchar *uri = gst_filename_to_uri(bytes.constData(), &uriError);
     if (!uri) {
         const QString text = uriError ? QString::fromUtf8(uriError->message)
                                       : QStringLiteral("Unknown error code");

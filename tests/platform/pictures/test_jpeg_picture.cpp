@@ -2,15 +2,21 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Loading the top-left corner of JPEG pictures, and the two errors.
+// Loading the top-left corner of JPEG pictures, the cache of what was
+// loaded, the two errors, and the limits on what a picture may cost.
 #include "platform/errors/exceptions.h"
 #include "platform/pictures/jpeg_picture.h"
 #include "support/play_folder.h"
+#include "support/special_files.h"
 #include "support/test_main.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QPainter>
+
+#include <jerror.h>
+#include <sys/stat.h>
+#include <utime.h>
 
 namespace {
 
@@ -127,6 +133,10 @@ private slots:
         QTest::addColumn<QString>("cause");
         QTest::newRow("missing") << "missing" << "No such file or directory";
         QTest::newRow("a folder") << "folder" << "Is a directory";
+        QTest::newRow("a pipe without a writer") << "pipe" << "Not a regular file";
+        QTest::newRow("a link to a pipe") << "link to pipe" << "Not a regular file";
+        QTest::newRow("a socket") << "socket" << "Not a regular file";
+        QTest::newRow("a link to a character device") << "device" << "Not a regular file";
     }
 
     void aFileThatCannotBeOpenedNamesItsFullPathAndTheCause()
@@ -136,6 +146,8 @@ private slots:
         PlayFolder folder;
         if (kind == QLatin1String("folder"))
             QDir(folder.path()).mkdir(QStringLiteral("plaatje.jpg"));
+        else if (kind != QLatin1String("missing"))
+            makeSpecialFile(folder, kind, folder.path(QStringLiteral("plaatje.jpg")));
         try {
             platform::jpeg::loadTopLeft(QStringLiteral("plaatje.jpg"), QSize(81, 81));
             QFAIL("no error");
@@ -143,6 +155,95 @@ private slots:
             QCOMPARE(error.message(), QStringLiteral("Cannot open file \"%1\". %2")
                                           .arg(folder.path(QStringLiteral("plaatje.jpg")), cause));
         }
+    }
+
+    void anUnchangedFileIsDecodedOnceAndAnyChangeIsDecodedAgain_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("a new modification time") << "touch";
+        QTest::newRow("rewritten in place") << "rewrite";
+        QTest::newRow("another file renamed over it") << "rename";
+    }
+
+    void anUnchangedFileIsDecodedOnceAndAnyChangeIsDecodedAgain()
+    {
+        QFETCH(QString, change);
+        PlayFolder folder;
+        QImage first = pattern(100, 100);
+        folder.write(QStringLiteral("plaatje.jpg"), jpegBytes(first));
+        const QImage before = platform::jpeg::loadTopLeft(QStringLiteral("plaatje.jpg"), QSize(81, 81));
+        const quint64 decoded = platform::jpeg::decodedFiles();
+
+        QImage second = first;
+        second.fill(Qt::blue);
+        const QString path = folder.path(QStringLiteral("plaatje.jpg"));
+        if (change == QLatin1String("touch")) {
+            const utimbuf later{0, 12345};
+            QVERIFY(::utime(QFile::encodeName(path).constData(), &later) == 0);
+        } else if (change == QLatin1String("rewrite")) {
+            folder.write(QStringLiteral("plaatje.jpg"), jpegBytes(second));
+        } else if (change == QLatin1String("rename")) {
+            folder.write(QStringLiteral("nieuw.jpg"), jpegBytes(second));
+            QVERIFY(::rename(QFile::encodeName(folder.path(QStringLiteral("nieuw.jpg"))).constData(),
+                             QFile::encodeName(path).constData()) == 0);
+        }
+        const QImage after = platform::jpeg::loadTopLeft(QStringLiteral("plaatje.jpg"), QSize(81, 81));
+
+        QCOMPARE(platform::jpeg::decodedFiles(), decoded + (change.isEmpty() ? 0 : 1));
+        const bool newPicture = change == QLatin1String("rewrite") || change == QLatin1String("rename");
+        QCOMPARE(after == before, !newPicture);
+        if (newPicture)
+            QVERIFY(after.pixelColor(40, 40).blue() > 240 && after.pixelColor(40, 40).red() < 16);
+    }
+
+    void aFailureIsNeverKeptAndAPictureTurnedIntoAPipeFails()
+    {
+        PlayFolder folder;
+        folder.write(QStringLiteral("plaatje.jpg"), "geen plaatje");
+        for (int move = 0; move < 2; ++move)
+            QVERIFY_THROWS_EXCEPTION(platform::EJPEGError,
+                                     platform::jpeg::loadTopLeft(QStringLiteral("plaatje.jpg"), QSize(81, 81)));
+        folder.write(QStringLiteral("plaatje.jpg"), jpegBytes(pattern(100, 100)));
+        platform::jpeg::loadTopLeft(QStringLiteral("plaatje.jpg"), QSize(81, 81));
+        folder.remove(QStringLiteral("plaatje.jpg"));
+        makeSpecialFile(folder, QStringLiteral("pipe"), folder.path(QStringLiteral("plaatje.jpg")));
+        QVERIFY_THROWS_EXCEPTION(platform::EFOpenError,
+                                 platform::jpeg::loadTopLeft(QStringLiteral("plaatje.jpg"), QSize(81, 81)));
+    }
+
+    void aPictureOfTooManyScansIsRefusedQuickly_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("scans");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a few empty scans over a small picture") << 400 << 20 << false;
+        QTest::newRow("more scans than any encoder writes") << 64 << 600 << true;
+        QTest::newRow("2,000 empty scans over 10,000 x 10,000") << 10000 << 2000 << true;
+    }
+
+    void aPictureOfTooManyScansIsRefusedQuickly()
+    {
+        QFETCH(int, size);
+        QFETCH(int, scans);
+        QFETCH(bool, refused);
+        PlayFolder folder;
+        folder.write(QStringLiteral("plaatje.jpg"), jpegOfEmptyScans(size, size, scans));
+        try {
+            const QImage corner = platform::jpeg::loadTopLeft(QStringLiteral("plaatje.jpg"), QSize(81, 81));
+            QVERIFY(!refused);
+            QCOMPARE(corner.size(), QSize(std::min(81, size), std::min(81, size)));
+        } catch (const platform::EJPEGError &error) {
+            QVERIFY2(refused, qPrintable(error.message()));
+            QCOMPARE(error.code(), int(JERR_BAD_PROGRESSION));
+        }
+    }
+
+    void theCraftedPictureAmongTheFuzzSeedsIsRefused()
+    {
+        QFile seed(QStringLiteral(BKE_SOURCE_DIR "/fuzz/corpus/jpeg_picture/empty-scans.jpg"));
+        QVERIFY(seed.open(QIODevice::ReadOnly));
+        QVERIFY_THROWS_EXCEPTION(platform::EJPEGError, platform::jpeg::decodeTopLeft(seed.readAll(), QSize(81, 81)));
     }
 };
 
