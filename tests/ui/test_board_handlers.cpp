@@ -9,6 +9,7 @@
 #include "support/form_driver.h"
 #include "support/play_folder.h"
 #include "support/scripted_desktop.h"
+#include "support/special_files.h"
 #include "support/test_main.h"
 
 #include <QDir>
@@ -241,6 +242,10 @@ private slots:
         QTest::newRow("zero bytes") << QByteArray("<zero>") << QStringLiteral("JPEG error #42.");
         QTest::newRow("a text file") << QByteArray("just some text\n") << QStringLiteral("JPEG error #53.");
         QTest::newRow("a PNG picture") << png.readAll() << QStringLiteral("JPEG error #53.");
+        const QString notRegular = QStringLiteral("Cannot open file \"%1\". Not a regular file.");
+        QTest::newRow("a pipe without a writer") << QByteArray("<pipe>") << notRegular;
+        QTest::newRow("a socket") << QByteArray("<socket>") << notRegular;
+        QTest::newRow("a link to a character device") << QByteArray("<device>") << notRegular;
     }
 
     void aPictureThatCannotBeLoadedLeavesTheMoveUndone()
@@ -255,6 +260,8 @@ private slots:
             QDir(folder.path()).mkdir(QStringLiteral("x.jpg"));
         else if (content == "<zero>")
             folder.write(QStringLiteral("x.jpg"), QByteArray());
+        else if (content.startsWith('<'))
+            makeSpecialFile(folder, QString::fromLatin1(content.mid(1, content.size() - 2)), folder.path(QStringLiteral("x.jpg")));
         else if (!content.isEmpty())
             folder.write(QStringLiteral("x.jpg"), content);
 

@@ -9,9 +9,16 @@
 #include "support/play_folder.h"
 #include "support/checks.h"
 #include "support/scripted_desktop.h"
+#include "support/special_files.h"
+#include "platform/errors/exceptions.h"
+#include "platform/files/regular_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 #include "support/test_main.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 namespace {
 
@@ -183,6 +190,48 @@ private slots:
         QVERIFY(f.desktop.errors.isEmpty());
         f.press(Bar::Play);
         QTRY_VERIFY(f.bar()->device().positionMs() > 100);
+    }
+
+    void aNameThatIsNoValidTextOpensTheFileItNames()
+    {
+        MusicFixture f;
+        // The bytes \xff\xfe are no UTF-8: the name shows with stand-ins and
+        // still opens the very file.
+        const QByteArray bytes = QFile::encodeName(f.music) + QByteArray("\xff\xfe lied.mp3");
+        const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        // Qt cannot name the file to remove it with the folder.
+        const auto removeFile = qScopeGuard([&] { ::unlink(bytes.constData()); });
+        const QByteArray tune = f.tune(QStringLiteral("boterbloem.MP3"));
+        const bool written = ::write(fd, tune.constData(), size_t(tune.size())) == tune.size();
+        ::close(fd);
+        QVERIFY(written);
+        f.list();
+        const QString shown = platform::decodeFileName(QByteArray("\xff\xfe lied.mp3"));
+        QVERIFY(f.form().mp3list->items().contains(shown));
+
+        f.pick(shown);
+
+        QVERIFY(f.desktop.messages.isEmpty());
+        QVERIFY(f.desktop.errors.isEmpty());
+        QCOMPARE(platform::encodeFileName(f.bar()->fileName()), bytes);
+        QCOMPARE(f.enabled(), QStringLiteral("P--"));
+        f.press(Bar::Play);
+        QTRY_VERIFY(f.bar()->device().positionMs() > 100);
+    }
+
+    void aPipeInTheMusicFolderIsRefusedWithoutWaiting()
+    {
+        MusicFixture f;
+        makeSpecialFile(f.folder, QStringLiteral("pipe"), f.music + QStringLiteral("buis.mp3"));
+        f.list();
+        f.pick(QStringLiteral("buis.mp3"));
+        QCOMPARE(f.desktop.messages,
+                 QStringList{QStringLiteral("MP3 file \r\n") + f.music + QStringLiteral("buis.mp3\r\ndoes not exist!")});
+        QVERIFY(!f.bar()->isOpen());
+        // The device refuses it too, should it ever get that far.
+        f.bar()->setFileName(f.music + QStringLiteral("buis.mp3"));
+        QVERIFY_THROWS_EXCEPTION(platform::EMCIDeviceError, f.bar()->open());
     }
 
     void playPauseResumeAndStopWithoutRewinding()

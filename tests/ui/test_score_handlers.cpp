@@ -8,6 +8,7 @@
 #include "support/form_driver.h"
 #include "support/play_folder.h"
 #include "support/scripted_desktop.h"
+#include "support/special_files.h"
 #include "support/test_main.h"
 
 #include <QElapsedTimer>
@@ -83,6 +84,50 @@ private slots:
         const QByteArray saved = folder.read(QStringLiteral("highscores.txt"));
         QVERIFY(saved.startsWith("Nieuw 0\r\n" + HighscoreLines[1] + "\r\n"));
         QCOMPARE(HighscoreLines[1].size(), firstLength);
+    }
+
+    void aListThatIsNoFileOrEndlessIsReportedAndPlayGoesOn_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message"); // %1: the file
+        QTest::addColumn<bool>("saveReplacesIt");
+        const QString notRegular = QStringLiteral("Not a regular file.");
+        QTest::newRow("a pipe without a writer") << "pipe" << notRegular << false;
+        QTest::newRow("a link to /dev/zero") << "device" << notRegular << false;
+        QTest::newRow("4 GB without a line break")
+            << "sparse" << "The file \"%1\" is too large: its first 10 lines do not end within 32 MB." << true;
+    }
+
+    void aListThatIsNoFileOrEndlessIsReportedAndPlayGoesOn()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QFETCH(bool, saveReplacesIt);
+        PlayFolder folder;
+        ScriptedDesktop desktop;
+        HighscoreLines = {};
+        const QString path = folder.path(QStringLiteral("highscores.txt"));
+        if (kind == QLatin1String("sparse")) {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(4LL << 30));
+        } else {
+            makeSpecialFile(folder, kind, path);
+        }
+        FormDriver window(FormDriver::HighscoreFile::LeaveAsIs);
+        QCOMPARE(desktop.errors, QStringList{message.contains(QLatin1String("%1")) ? message.arg(path) : message});
+        QVERIFY(window->Highscore->lines().isEmpty());
+        window.clickSquares({5, 1});
+        QCOMPARE(FormDriver::board(), QStringLiteral("o...x...."));
+
+        // The next save does what it does after any failed load.
+        desktop.answerPrompt(QStringLiteral("Eerste"));
+        window.click(window->Button3);
+        if (saveReplacesIt) {
+            QCOMPARE(desktop.errors.size(), 1);
+            QCOMPARE(folder.read(QStringLiteral("highscores.txt")), fileWith({"Eerste 0"}));
+        } else {
+            QCOMPARE(desktop.errors.last(), message);
+        }
     }
 
     void aMissingFileIsReportedAndTheListStaysEmpty()
