@@ -6,7 +6,9 @@
 
 # Builds the libFuzzer targets with clang and runs each for SECONDS (default
 # 30) on a copy of its seed corpus; any crash, leak or hang fails the run and
-# leaves the input that caused it in fuzz/findings/.
+# leaves the input that caused it in fuzz/findings/. An input is a finding too
+# when it takes over 5 seconds or the process grows past 1 GB: slow and greedy
+# inputs (a picture of thousands of empty scans took 19 s) are faults here.
 # Usage: fuzz/run.sh [SECONDS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,7 +28,7 @@ for target in highscore_file jpeg_picture music_listing; do
     cp -r "$root/fuzz/corpus/$target/." "$work/$target/"
     echo "== fuzz_$target for ${seconds}s =="
     if ! (cd "$work" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 \
-          "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+          "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=1024 \
           -print_final_stats=1 -artifact_prefix="$root/fuzz/findings/$target-" "$work/$target" \
           > "$work/$target.log" 2>&1); then
         tail -n 40 "$work/$target.log"

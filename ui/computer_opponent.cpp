@@ -9,13 +9,6 @@
 
 #include "game/computer_player.h"
 
-namespace {
-
-constexpr int shortestPauseMs = 400;
-constexpr int longestPauseMs = 800;
-
-} // namespace
-
 void TForm1::chkComputerClick(QObject *)
 {
     if (chkComputer->isChecked())
@@ -28,7 +21,13 @@ void TForm1::letComputerMoveIfDue()
 {
     if (!chkComputer->isChecked() || !game::isToMove(game::Player::O) || computerPause_.isActive())
         return;
-    computerPause_.start(std::uniform_int_distribution<int>(shortestPauseMs, longestPauseMs)(random_));
+    computerPause_.start(std::uniform_int_distribution<int>(shortestPauseMs_, longestPauseMs_)(random_));
+}
+
+void TForm1::setComputerPauseRange(int shortestMs, int longestMs)
+{
+    shortestPauseMs_ = shortestMs;
+    longestPauseMs_ = longestMs;
 }
 
 void TForm1::computerMoves()

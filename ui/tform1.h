@@ -146,10 +146,14 @@ public:
     void chkComputerClick(QObject *Sender);
     bool computerIsThinking() const { return computerPause_.isActive(); }
     int computerPauseMs() const { return computerPause_.interval(); }
+    // The pause is 400 to 800 ms; long runs of tests may shorten it.
+    void setComputerPauseRange(int shortestMs, int longestMs);
 
 private:
     platform::MediaDeviceFactory mediaDevices_;
     QTimer computerPause_;
+    int shortestPauseMs_ = 400;
+    int longestPauseMs_ = 800;
     std::mt19937 random_{std::random_device{}()};
 
     void clickSquare(int cell);

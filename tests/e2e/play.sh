@@ -43,7 +43,7 @@ prompt=$(timeout 20 xdotool search --sync --name '^Score opslaan$' | head -n 1)
 xdotool windowfocus --sync "$prompt" 2>/dev/null || true
 xdotool type --delay 20 'Anna de Winnaar'
 xdotool key Return
-for _ in $(seq 50); do
+for _ in $(seq 200); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
@@ -51,7 +51,14 @@ if kill -0 "$pid" 2>/dev/null; then
     echo "FAIL: the program did not end after the name was given" >&2
     exit 1
 fi
-wait "$pid" || true
+# The program must end cleanly: in a sanitizer build a report fails it.
+status=0
+wait "$pid" || status=$?
+pid=
+if (( status != 0 )); then
+    echo "FAIL: the program ended with status $status" >&2
+    exit 1
+fi
 expected=$(printf 'Anna de Winnaar 0\r\nOud 1\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n')
 actual=$(cat "$play/highscores.txt")
 if [[ "$actual" != "$expected" ]]; then

@@ -49,7 +49,7 @@ prompt=$(timeout 20 xdotool search --sync --name '^Score opslaan$' | head -n 1)
 xdotool windowfocus --sync "$prompt" 2>/dev/null || true
 xdotool type --delay 20 'Anna'
 xdotool key Return
-for _ in $(seq 50); do
+for _ in $(seq 200); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
@@ -57,7 +57,14 @@ if kill -0 "$pid" 2>/dev/null; then
     echo "FAIL: the program did not end after the name was given" >&2
     exit 1
 fi
-wait "$pid" || true
+# The program must end cleanly: in a sanitizer build a report fails it.
+status=0
+wait "$pid" || status=$?
+pid=
+if (( status != 0 )); then
+    echo "FAIL: the program ended with status $status" >&2
+    exit 1
+fi
 first=$(head -n 1 "$play/highscores.txt" | tr -d '\r')
 if [[ "$first" != "Anna 0" ]]; then
     echo "FAIL: the first high-score line is '$first', not Mickey's count 'Anna 0'" >&2
