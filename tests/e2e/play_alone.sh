@@ -14,7 +14,7 @@ program=$1 assets=$2
 export QT_QPA_PLATFORM=xcb
 
 play=$(mktemp -d)
-trap 'kill "${pid:-0}" 2>/dev/null || true; rm -rf "$play"' EXIT
+trap '[[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null; rm -rf "$play"' EXIT
 cp "$assets/pictures/x.jpg" "$assets/pictures/o.jpg" "$play/"
 : > "$play/highscores.txt"
 

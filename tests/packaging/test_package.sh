@@ -14,7 +14,7 @@
 set -uo pipefail
 build=$1 source=$2
 work=$(mktemp -d)
-trap 'kill "${pid:-0}" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0 passed=0
 check() {
     local name=$1; shift
