@@ -12,17 +12,9 @@ set -euo pipefail
 program=$1 grab=$2 assets=$3
 export QT_QPA_PLATFORM=xcb
 
-play=$(mktemp -d)
-trap '[[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null; rm -rf "$play"' EXIT
-cp "$assets/pictures/x.jpg" "$assets/pictures/o.jpg" "$play/"
+source "$(dirname "$0")/game.sh"
 printf 'Oud 1\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n' > "$play/highscores.txt"
-
-cd "$play"
-"$program" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --name 'Boter, kaas en eieren' | head -n 1)
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 0.5
+start_game "$program" "$assets"
 
 # The middle square: the board lies at 432,136; square 5 at 104,96 in it.
 square_x=$((432 + 104 + 40)) square_y=$((136 + 96 + 40))
@@ -37,28 +29,7 @@ if (( red < 150 || green > 100 )); then
     exit 1
 fi
 
-# Stop the game: Alt+S, a name into the prompt, Enter.
-xdotool key --window "$window" alt+s
-prompt=$(timeout 20 xdotool search --sync --name '^Score opslaan$' | head -n 1)
-xdotool windowfocus --sync "$prompt" 2>/dev/null || true
-xdotool type --delay 20 'Anna de Winnaar'
-xdotool key Return
-for _ in $(seq 200); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program did not end after the name was given" >&2
-    exit 1
-fi
-# The program must end cleanly: in a sanitizer build a report fails it.
-status=0
-wait "$pid" || status=$?
-pid=
-if (( status != 0 )); then
-    echo "FAIL: the program ended with status $status" >&2
-    exit 1
-fi
+stop_game 'Anna de Winnaar'
 expected=$(printf 'Anna de Winnaar 0\r\nOud 1\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n')
 actual=$(cat "$play/highscores.txt")
 if [[ "$actual" != "$expected" ]]; then

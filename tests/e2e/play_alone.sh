@@ -13,17 +13,9 @@ set -euo pipefail
 program=$1 assets=$2
 export QT_QPA_PLATFORM=xcb
 
-play=$(mktemp -d)
-trap '[[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null; rm -rf "$play"' EXIT
-cp "$assets/pictures/x.jpg" "$assets/pictures/o.jpg" "$play/"
+source "$(dirname "$0")/game.sh"
 : > "$play/highscores.txt"
-
-cd "$play"
-"$program" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --name 'Boter, kaas en eieren' | head -n 1)
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 0.5
+start_game "$program" "$assets"
 title=$(basename "$program")
 
 xdotool key --window "$window" alt+d
@@ -43,28 +35,7 @@ xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
 sleep 0.5
 
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key --window "$window" alt+s
-prompt=$(timeout 20 xdotool search --sync --name '^Score opslaan$' | head -n 1)
-xdotool windowfocus --sync "$prompt" 2>/dev/null || true
-xdotool type --delay 20 'Anna'
-xdotool key Return
-for _ in $(seq 200); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program did not end after the name was given" >&2
-    exit 1
-fi
-# The program must end cleanly: in a sanitizer build a report fails it.
-status=0
-wait "$pid" || status=$?
-pid=
-if (( status != 0 )); then
-    echo "FAIL: the program ended with status $status" >&2
-    exit 1
-fi
+stop_game 'Anna'
 first=$(head -n 1 "$play/highscores.txt" | tr -d '\r')
 if [[ "$first" != "Anna 0" ]]; then
     echo "FAIL: the first high-score line is '$first', not Mickey's count 'Anna 0'" >&2
