@@ -158,10 +158,10 @@ void announceChange(QWidget *control)
 {
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent name(control, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
-    QAccessibleValueChangeEvent value(control, QVariant());
-    QAccessible::updateAccessibility(&value);
+    // A name change makes a screen reader read the control again, value
+    // included; a value-change event is for controls with a numeric value.
+    QAccessibleEvent changed(control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 } // namespace platform

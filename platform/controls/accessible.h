@@ -25,7 +25,7 @@ struct AccessibleDescription {
 
 void describe(QWidget *control, AccessibleDescription description);
 
-// Tells a listening screen reader that the control's name and value may
+// Tells a listening screen reader that the control's name or value may
 // have changed. Costs nothing when none listens.
 void announceChange(QWidget *control);
 
