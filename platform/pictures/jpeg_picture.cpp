@@ -50,11 +50,12 @@ constexpr long trimAfterDecoderMemory = 16L * 1024 * 1024;
 // A progressive picture is decoded scan by scan over the whole picture.
 // Real encoders write at most a few dozen scans (libjpeg-turbo's own tools
 // refuse more than 500), so a picture with more is refused, and so is one
-// whose scans together would cover more than a hundred times as many blocks
-// as a 24-megapixel photo of ten scans has: thousands of empty scans over a
-// huge picture cost a small file and minutes of decoding.
+// whose scans together would cover 50 million blocks: over ten times what
+// the ten or so scans of a 24-megapixel photo cover, over three times those
+// of a 100-megapixel one. Thousands of empty scans over a huge picture cost
+// a small file and minutes of decoding.
 constexpr int maxScans = 500;
-constexpr double maxScannedBlocks = 100e6;
+constexpr double maxScannedBlocks = 50e6;
 
 struct Progress {
     jpeg_progress_mgr pub;

@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QImageWriter>
 #include <QPainter>
 
 #include <jerror.h>
@@ -237,6 +238,26 @@ private slots:
             QVERIFY2(refused, qPrintable(error.message()));
             QCOMPARE(error.code(), int(JERR_BAD_PROGRESSION));
         }
+    }
+
+    void aLargeProgressivePhotoIsNotRefused()
+    {
+        // 24 megapixels in colour, written with the encoder's usual scans.
+        QImage photo(6000, 4000, QImage::Format_RGB888);
+        photo.fill(QColor(30, 120, 200));
+        QPainter painter(&photo);
+        painter.fillRect(QRect(0, 0, 40, 40), QColor(220, 40, 20));
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "JPG");
+        writer.setProgressiveScanWrite(true);
+        QVERIFY(writer.write(photo));
+        const QImage corner = platform::jpeg::decodeTopLeft(bytes, QSize(81, 81));
+        QCOMPARE(corner.size(), QSize(81, 81));
+        QVERIFY(corner.pixelColor(10, 10).red() > 180);
+        QVERIFY(corner.pixelColor(70, 70).blue() > 160);
     }
 
     void theCraftedPictureAmongTheFuzzSeedsIsRefused()
