@@ -4,8 +4,6 @@
 
 #include "platform/controls/button.h"
 
-#include "platform/controls/accelerator.h"
-
 #include <QBitmap>
 #include <QKeyEvent>
 
@@ -15,8 +13,6 @@ Button::Button(QWidget *parent) : QPushButton(parent)
 {
     connect(this, &QPushButton::clicked, this, [this] { fire(onClick); });
 }
-
-QChar Button::accelerator() const { return acceleratorOf(text()); }
 
 void Button::setTextColor(const QColor &color)
 {

@@ -18,8 +18,6 @@ class Button : public QPushButton {
 public:
     explicit Button(QWidget *parent);
 
-    // The accelerator letter in upper case, or a null character.
-    QChar accelerator() const;
     void setTextColor(const QColor &color);
 
     Event onClick;

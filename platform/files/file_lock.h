@@ -23,8 +23,6 @@ public:
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;
 
-    bool locked() const { return fd_ >= 0; }
-
 private:
     int fd_ = -1;
 };

@@ -4,7 +4,6 @@
 
 #include "platform/files/regular_file.h"
 
-
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -62,9 +61,12 @@ OpenedFile openForReading(const QByteArray &path)
         return opened;
     }
     // The file may have been swapped since the look: decide on what opened.
-    if (::fstat(opened.fd, &opened.info) != 0 || !acceptable(opened.info)) {
+    // (errno is set only by a failing fstat; it may hold an older error.)
+    if (::fstat(opened.fd, &opened.info) != 0)
         opened.error = errno;
-        opened.notRegular = opened.error == 0;
+    else if (!acceptable(opened.info))
+        opened.notRegular = true;
+    if (opened.error != 0 || opened.notRegular) {
         ::close(opened.fd);
         opened.fd = -1;
         return opened;
