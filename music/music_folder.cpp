@@ -5,6 +5,7 @@
 #include "music/music_folder.h"
 
 #include "platform/files/folder_search.h"
+#include "platform/files/paths.h"
 
 #include <QDir>
 
@@ -16,7 +17,7 @@ QString musicFolderFor(const QString &workingFolder)
     return QDir::cleanPath(QDir(workingFolder).absoluteFilePath(built)) + QLatin1Char('/');
 }
 
-QString MusicFolder = musicFolderFor(QDir::currentPath());
+QString MusicFolder = musicFolderFor(platform::currentFolder());
 
 QStringList ListMp3Files(const QString &folder)
 {

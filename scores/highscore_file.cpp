@@ -7,9 +7,8 @@
 #include "platform/errors/exceptions.h"
 #include "platform/files/file_lock.h"
 #include "platform/files/folder_search.h"
+#include "platform/files/paths.h"
 #include "platform/files/text_file.h"
-
-#include <QDir>
 
 #include <algorithm>
 
@@ -21,11 +20,11 @@ const QString writeName = QStringLiteral("Highscores.txt");
 
 QString existingFile()
 {
-    QStringList matches = platform::findEntries(QDir::currentPath(), readName);
+    QStringList matches = platform::findEntries(platform::currentFolder(), readName);
     if (matches.isEmpty())
         return {};
     std::sort(matches.begin(), matches.end());
-    return QDir::current().absoluteFilePath(matches.first());
+    return platform::absoluteFileName(matches.first());
 }
 
 } // namespace
@@ -33,13 +32,13 @@ QString existingFile()
 QString highscoreFileToRead()
 {
     const QString existing = existingFile();
-    return existing.isEmpty() ? QDir::current().absoluteFilePath(readName) : existing;
+    return existing.isEmpty() ? platform::absoluteFileName(readName) : existing;
 }
 
 QString highscoreFileToWrite()
 {
     const QString existing = existingFile();
-    return existing.isEmpty() ? QDir::current().absoluteFilePath(writeName) : existing;
+    return existing.isEmpty() ? platform::absoluteFileName(writeName) : existing;
 }
 
 Entries readHighscoreFile()
@@ -60,6 +59,7 @@ void saveEntry(const QByteArray &entry)
 {
     const QString file = highscoreFileToWrite();
     const platform::FileLock lock(platform::text_file::writtenFile(file));
+    platform::text_file::removeLeftovers(file);
     // Another window may have saved since this one loaded: start from the
     // file as it is now, or, where it cannot be read, from the list here.
     Entries current = HighscoreLines;
@@ -68,7 +68,10 @@ void saveEntry(const QByteArray &entry)
     } catch (const platform::EInOutError &) {
     }
     const Entries updated = withNewEntry(current, entry);
-    platform::text_file::replaceLines(file, QList<QByteArray>(updated.begin(), updated.end()));
+    // A lock on the file itself holds only while the file keeps its inode.
+    platform::text_file::replaceLines(file, QList<QByteArray>(updated.begin(), updated.end()),
+                                      lock.onFileItself() ? platform::text_file::Replace::InPlace
+                                                          : platform::text_file::Replace::Atomically);
     HighscoreLines = updated;
 }
 

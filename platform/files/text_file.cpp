@@ -5,9 +5,10 @@
 #include "platform/files/text_file.h"
 
 #include "platform/files/in_out_error.h"
+#include "platform/files/paths.h"
 #include "platform/files/regular_file.h"
 
-#include <QFileInfo>
+#include <dirent.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -134,19 +135,13 @@ QList<QByteArray> readLines(const QString &path, int maxLines, qint64 maxBytes)
     return lines;
 }
 
-QString writtenFile(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    const QString target = info.canonicalFilePath();
-    return target.isEmpty() ? info.symLinkTarget() : target; // a dangling link: its target is made
-}
+QString writtenFile(const QString &path) { return linkTarget(absoluteFileName(path)); }
 
 namespace {
 
 // Rewrites the file itself, for a folder that takes no new file: flushed and
-// synced, but not atomic.
+// synced, but not atomic. The room for the new content is reserved before a
+// byte is written, so a full disk leaves the old content as it was.
 void rewriteInPlace(const QByteArray &target, const QByteArray &content)
 {
     FileDescriptor file(::open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
@@ -157,6 +152,11 @@ void rewriteInPlace(const QByteArray &target, const QByteArray &content)
         throwInOutError(errno);
     if (!S_ISREG(info.st_mode))
         throwNotRegular();
+    if (!content.isEmpty()) {
+        const int reserved = ::posix_fallocate(file.get(), 0, off_t(content.size()));
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
+            throwInOutError(reserved);
+    }
     writeAll(file.get(), content);
     if (::ftruncate(file.get(), off_t(content.size())) != 0 || ::fsync(file.get()) != 0)
         throwInOutError(errno);
@@ -165,7 +165,7 @@ void rewriteInPlace(const QByteArray &target, const QByteArray &content)
 
 } // namespace
 
-void replaceLines(const QString &path, const QList<QByteArray> &lines)
+void replaceLines(const QString &path, const QList<QByteArray> &lines, Replace how)
 {
     const QString written = writtenFile(path);
     const QByteArray target = encoded(written);
@@ -187,11 +187,16 @@ void replaceLines(const QString &path, const QList<QByteArray> &lines)
     QByteArray content;
     for (const QByteArray &line : lines)
         content += line + "\r\n";
+    if (how == Replace::InPlace) {
+        if (!exists)
+            throwInOutError(ENOENT);
+        rewriteInPlace(target, content);
+        return;
+    }
 
-    const QString folder = QFileInfo(written).absolutePath();
+    const QString folder = folderOf(written);
     TemporaryFile temporary;
-    temporary.path = encoded(folder + QStringLiteral("/.") + QFileInfo(written).fileName()
-                             + QStringLiteral(".XXXXXX"));
+    temporary.path = encoded(folder + QStringLiteral("/.") + fileNameOf(written) + QStringLiteral(".XXXXXX"));
     FileDescriptor file(::mkstemp(temporary.path.data()));
     if (file.get() < 0) {
         const int error = errno;
@@ -224,6 +229,34 @@ void replaceLines(const QString &path, const QList<QByteArray> &lines)
     FileDescriptor directory(::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() >= 0)
         ::fsync(directory.get());
+}
+
+void removeLeftovers(const QString &path)
+{
+    const QString written = writtenFile(path);
+    const QByteArray folder = encoded(folderOf(written));
+    const QByteArray prefix = '.' + encoded(fileNameOf(written)) + '.';
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    QList<QByteArray> leftovers;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6)
+            continue;
+        const QByteArray suffix = name.mid(prefix.size());
+        const bool madeByMkstemp = std::all_of(suffix.begin(), suffix.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        });
+        if (madeByMkstemp)
+            leftovers.append(folder + '/' + name);
+    }
+    ::closedir(dir);
+    for (const QByteArray &leftover : leftovers) {
+        struct stat info {};
+        if (::lstat(leftover.constData(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(leftover.constData());
+    }
 }
 
 } // namespace platform::text_file

@@ -28,13 +28,22 @@ QList<QByteArray> readLines(const QString &path, int maxLines, qint64 maxBytes);
 // renamed over the old file, so the file is always either wholly old or
 // wholly new. A link is kept: the file it points to is replaced, in that
 // file's folder. Where the folder takes no new file but the file itself may
-// be written, the file is rewritten in place, flushed and synced: not
-// atomic. A file the user made read-only is refused with EACCES and left as
-// it is, and so is anything but a regular file; the new file keeps the old
-// one's permissions.
-void replaceLines(const QString &path, const QList<QByteArray> &lines);
+// be written, or where InPlace is asked for, the file is rewritten in place:
+// the room for the new content is reserved first (a full disk leaves the old
+// content untouched), then it is written, flushed and synced; a crash in the
+// middle of that write can still leave it half written. A file the user made
+// read-only is refused with EACCES and left as it is, and so is anything but
+// a regular file; the new file keeps the old one's permissions.
+enum class Replace { Atomically, InPlace };
+void replaceLines(const QString &path, const QList<QByteArray> &lines, Replace how = Replace::Atomically);
 
-// The file replaceLines writes for path: a link's target, else path.
+// Removes the temporary files that interrupted replaceLines of path left
+// beside it (".<name>.XXXXXX", regular files only). Call it only while
+// holding the file's FileLock, so that no running write loses its file.
+void removeLeftovers(const QString &path);
+
+// The file replaceLines writes for path: a link's target, else path, made
+// absolute with the working folder.
 QString writtenFile(const QString &path);
 
 } // namespace text_file

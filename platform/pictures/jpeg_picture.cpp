@@ -5,9 +5,9 @@
 #include "platform/pictures/jpeg_picture.h"
 
 #include "platform/errors/exceptions.h"
+#include "platform/files/paths.h"
 #include "platform/files/regular_file.h"
 
-#include <QDir>
 #include <QHash>
 
 #include <algorithm>
@@ -242,7 +242,7 @@ quint64 decodeCount = 0;
 
 QImage loadTopLeft(const QString &fileName, QSize visible)
 {
-    const QString absolutePath = QDir::current().absoluteFilePath(fileName);
+    const QString absolutePath = absoluteFileName(fileName);
     const QByteArray path = encodeFileName(absolutePath);
 
     // One stat decides whether the picture decoded before is still the file.

@@ -6,6 +6,12 @@
 #include "music/music_folder.h"
 #include "support/play_folder.h"
 #include "support/test_main.h"
+#include "platform/files/paths.h"
+#include "platform/files/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 
@@ -59,6 +65,22 @@ private slots:
         QCOMPARE(ListMp3Files(folder.path(QStringLiteral("muziek/"))),
                  (QStringList{".verborgen.mp3", "A.mp3", "b.MP3"}));
         QCOMPARE(ListMp3Files(folder.path(QStringLiteral("geen map/"))), QStringList{});
+    }
+
+    void aStartFolderWhoseNameIsNotUtf8KeepsItsBytes()
+    {
+        PlayFolder folder;
+        const QByteArray start = QFile::encodeName(folder.path()) + "/caf\xe9";
+        QVERIFY(::mkdir(start.constData(), 0755) == 0 && ::mkdir(start + "/muziek", 0755) == 0);
+        QVERIFY(::close(::open(start + "/muziek/liedje\xff.mp3", O_WRONLY | O_CREAT, 0644)) == 0);
+        QVERIFY(::chdir(start.constData()) == 0);
+
+        const QString music = platform::currentFolder() + QStringLiteral("/muziek/");
+        QCOMPARE(platform::encodeFileName(platform::currentFolder()), start);
+        const QStringList listed = ListMp3Files(music);
+        QCOMPARE(listed.size(), 1);
+        QVERIFY(platform::isRegularFile(platform::encodeFileName(music + listed.first())));
+        QCOMPARE(platform::encodeFileName(music + listed.first()), start + "/muziek/liedje\xff.mp3");
     }
 };
 

@@ -5,6 +5,9 @@
 // The high-score file: reading its ten lines, the entry a save makes, and
 // replacing it safely, also with other programs saving to it.
 #include "platform/errors/exceptions.h"
+#include "platform/files/file_lock.h"
+#include "platform/files/regular_file.h"
+#include "platform/files/text_file.h"
 #include "scores/highscore_file.h"
 #include "support/checks.h"
 #include "support/play_folder.h"
@@ -13,6 +16,11 @@
 #include <QDir>
 #include <QProcess>
 #include <QSet>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using scores::Entries;
 
@@ -31,6 +39,74 @@ QStringList files(const PlayFolder &folder)
     return QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
                                          QDir::Name);
 }
+
+QByteArray bytesOf(const QByteArray &path)
+{
+    QByteArray content;
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0)
+        return "(missing)";
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        content.append(buffer, got);
+    ::close(fd);
+    return content;
+}
+
+bool writeBytes(const QByteArray &path, const QByteArray &content, mode_t mode = 0644)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+    const bool written = fd >= 0 && ::write(fd, content.constData(), size_t(content.size())) == content.size();
+    if (fd >= 0)
+        ::close(fd);
+    return written && ::chmod(path.constData(), mode) == 0;
+}
+
+bool exists(const QByteArray &path)
+{
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0;
+}
+
+// Another account on the same machine, for a list shared between accounts:
+// the save-entries helper copied where that account may run it, started
+// under its user and group ids.
+constexpr uid_t otherAccount = 65534; // nobody
+
+QString helperFor(const PlayFolder &folder)
+{
+    const QString copy = folder.path(QStringLiteral("save-entries"));
+    QFile::remove(copy);
+    if (!QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/save-entries"), copy))
+        qFatal("cannot copy save-entries");
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                    | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    return copy;
+}
+
+// A game folder two accounts share (folder 0777, list 0666), whose lock
+// file this account made earlier with the given mode; the other account
+// saves "Bram 0" through save(). Only root can switch to the other account.
+struct SharedList {
+    PlayFolder folder;
+    QString helper = helperFor(folder);
+    QByteArray list = QFile::encodeName(folder.path(QStringLiteral("highscores.txt")));
+
+    bool prepare(mode_t lockMode)
+    {
+        return ::chmod(QFile::encodeName(folder.path()).constData(), 0777) == 0
+               && writeBytes(list, "Oud 1\r\n", 0666)
+               && writeBytes(QFile::encodeName(folder.path(QStringLiteral(".highscores.txt.lock"))), {}, lockMode);
+    }
+
+    void startOtherAccountsSave(QProcess &process) const
+    {
+        process.start(QStringLiteral("setpriv"),
+                      {QStringLiteral("--reuid=%1").arg(otherAccount), QStringLiteral("--regid=%1").arg(otherAccount),
+                       QStringLiteral("--clear-groups"), helper, folder.path(), QStringLiteral("Bram"),
+                       QStringLiteral("1")});
+    }
+};
 
 } // namespace
 
@@ -212,6 +288,121 @@ private slots:
                      qPrintable(QStringLiteral("round %1 lost an entry: %2")
                                     .arg(round).arg(QString::fromLatin1(QList<QByteArray>(saved.begin(), saved.end()).join('|')))));
         }
+    }
+
+    void aFolderWhoseNameIsNotUtf8KeepsItsBytesForTheListItsLockAndItsCopy_data()
+    {
+        QTest::addColumn<QByteArray>("folders");
+        QTest::newRow("a Latin-1 folder") << QByteArray("caf\xe9");
+        QTest::newRow("two levels, the deeper one odd") << QByteArray("spel/\xff\xfe lijst");
+        QTest::newRow("a cut UTF-8 sequence above a valid name") << QByteArray("\xc3(/Caf\xc3\xa9");
+    }
+
+    void aFolderWhoseNameIsNotUtf8KeepsItsBytesForTheListItsLockAndItsCopy()
+    {
+        QFETCH(QByteArray, folders);
+        PlayFolder folder;
+        QByteArray path = QFile::encodeName(folder.path());
+        for (const QByteArray &level : folders.split('/')) {
+            path += '/' + level;
+            QVERIFY(::mkdir(path.constData(), 0755) == 0);
+        }
+        QVERIFY(::chdir(path.constData()) == 0);
+        QVERIFY(writeBytes(path + "/highscores.txt", "Oud 4\r\n"));
+        // A leftover of a save that was killed, in the same odd folder.
+        QVERIFY(writeBytes(path + "/.highscores.txt.Ab12Cd", "half"));
+
+        QCOMPARE(scores::readHighscoreFile()[0], QByteArray("Oud 4"));
+        HighscoreLines = scores::readHighscoreFile();
+        scores::saveEntry("Anna 3");
+
+        QCOMPARE(bytesOf(path + "/highscores.txt"), QByteArray("Anna 3\r\nOud 4\r\n") + QByteArray("\r\n").repeated(8));
+        QVERIFY(exists(path + "/.highscores.txt.lock"));
+        QVERIFY(!exists(path + "/.highscores.txt.Ab12Cd"));
+        QCOMPARE(platform::encodeFileName(scores::highscoreFileToWrite()), path + "/highscores.txt");
+    }
+
+    void aSaveRemovesWhatKilledSavesLeftAndNothingElse()
+    {
+        PlayFolder folder;
+        folder.write(QStringLiteral("highscores.txt"), "A 1\r\n");
+        const QStringList leftovers{".highscores.txt.Ab12Cd", ".highscores.txt.000000"};
+        const QStringList kept{".highscores.txt.notes", ".highscores.txt.Ab12Cde", ".andere.txt.Ab12Cd",
+                               "highscores.txt.Ab12Cd", ".highscores.txt.lock"};
+        for (const QString &name : leftovers + kept)
+            folder.write(name, "iets");
+        QDir(folder.path()).mkdir(QStringLiteral(".highscores.txt.Map123"));
+        QVERIFY(QFile::link(folder.path(QStringLiteral("A")), folder.path(QStringLiteral(".highscores.txt.Lnk123"))));
+
+        scores::saveEntry("Anna 3");
+
+        for (const QString &name : leftovers)
+            QVERIFY2(!QFileInfo::exists(folder.path(name)), qPrintable(name));
+        for (const QString &name : kept + QStringList{".highscores.txt.Map123"})
+            QVERIFY2(QFileInfo::exists(folder.path(name)), qPrintable(name));
+        QVERIFY(QFileInfo(folder.path(QStringLiteral(".highscores.txt.Lnk123"))).isSymLink());
+    }
+
+    void aLockFileMadeHereMayBeTakenByEveryAccountThatMayWriteTheList_data()
+    {
+        QTest::addColumn<int>("listMode");
+        QTest::addColumn<int>("lockMode");
+        QTest::newRow("a list only its owner writes") << 0644 << 0600;
+        QTest::newRow("a list the group writes") << 0664 << 0640;
+        QTest::newRow("a list every account writes") << 0666 << 0644;
+    }
+
+    void aLockFileMadeHereMayBeTakenByEveryAccountThatMayWriteTheList()
+    {
+        QFETCH(int, listMode);
+        QFETCH(int, lockMode);
+        PlayFolder folder;
+        const QByteArray list = QFile::encodeName(folder.path(QStringLiteral("highscores.txt")));
+        QVERIFY(writeBytes(list, "A 1\r\n", mode_t(listMode)));
+        scores::saveEntry("Anna 3");
+        struct stat lock {};
+        QVERIFY(::stat(QFile::encodeName(folder.path(QStringLiteral(".highscores.txt.lock"))).constData(), &lock) == 0);
+        QCOMPARE(int(lock.st_mode & 07777), lockMode);
+    }
+
+    void twoAccountsSharingOneListExcludeEachOther()
+    {
+        if (::geteuid() != 0)
+            QSKIP("a second account needs root to switch to");
+        SharedList shared;
+        QVERIFY(shared.prepare(0644)); // read-only for the other account
+        const QString list = shared.folder.path(QStringLiteral("highscores.txt"));
+
+        QProcess other;
+        {
+            // This account's save, slowed between reading the list and
+            // putting its new copy in place (a slow disk).
+            const platform::FileLock lock(list);
+            const QList<QByteArray> before = platform::text_file::readLines(list, 10, 1 << 20);
+            shared.startOtherAccountsSave(other);
+            QVERIFY(other.waitForStarted());
+            QVERIFY2(!other.waitForFinished(1000), other.readAllStandardError().constData()); // it waits for the lock
+            platform::text_file::replaceLines(list, QList<QByteArray>{"Anna 3"} + before);
+        }
+        QVERIFY(other.waitForFinished(15000));
+        QVERIFY2(other.exitCode() == 0, other.readAllStandardError().constData());
+        QCOMPARE(bytesOf(shared.list).left(23), QByteArray("Bram 0\r\nAnna 3\r\nOud 1\r\n"));
+    }
+
+    void aSaveThatCannotLockWritesNothing()
+    {
+        if (::geteuid() != 0)
+            QSKIP("a second account needs root to switch to");
+        SharedList shared;
+        QVERIFY(shared.prepare(0600)); // the other account may not even read it
+
+        QProcess other;
+        shared.startOtherAccountsSave(other);
+        QVERIFY(other.waitForFinished(15000));
+        QCOMPARE(other.exitCode(), 1);
+        const QByteArray error = other.readAllStandardError();
+        QVERIFY2(error.contains(".highscores.txt.lock") && error.contains("Permission denied"), error.constData());
+        QCOMPARE(bytesOf(shared.list), QByteArray("Oud 1\r\n"));
     }
 };
 

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <ftw.h>
+#include <cstdio>
+
 QString assetPath(const QString &relative)
 {
     return QStringLiteral(BKE_ASSETS_DIR "/") + relative;
@@ -21,7 +24,15 @@ PlayFolder::PlayFolder() : previous_(QDir::currentPath())
     QDir::setCurrent(dir_.path());
 }
 
-PlayFolder::~PlayFolder() { QDir::setCurrent(previous_); }
+PlayFolder::~PlayFolder()
+{
+    QDir::setCurrent(previous_);
+    // By the bytes of each name: Qt's own removal cannot name what is not
+    // valid UTF-8, and tests make such names.
+    ::nftw(QFile::encodeName(dir_.path()).constData(),
+           [](const char *entry, const struct stat *, int, FTW *) { return ::remove(entry); }, 16,
+           FTW_DEPTH | FTW_PHYS);
+}
 
 QString PlayFolder::path(const QString &name) const
 {

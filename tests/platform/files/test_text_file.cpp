@@ -5,14 +5,18 @@
 // Reading and replacing 8-bit text files, and the messages of their errors.
 #include "platform/errors/exceptions.h"
 #include "platform/files/in_out_error.h"
+#include "platform/files/regular_file.h"
 #include "platform/files/text_file.h"
 #include "support/checks.h"
 #include "support/play_folder.h"
+#include "support/scratch_mount.h"
 #include "support/special_files.h"
 #include "support/test_main.h"
 
 #include <QDir>
 #include <QRandomGenerator>
+
+#include <optional>
 
 #include <cerrno>
 #include <cstring>
@@ -395,6 +399,106 @@ private slots:
                     QFile::remove(folder.path(entry)); // a killed save's leftover
         }
         qInfo("killed saves: %d left the old file, %d the new one", sawOld, sawNew);
+    }
+
+    void aFullDiskLeavesAListRewrittenInPlaceAsItWas_data()
+    {
+        QTest::addColumn<bool>("folderClosed");
+        QTest::newRow("in place, as asked") << false;
+        QTest::newRow("in place, in a folder that takes no new file") << true;
+    }
+
+    void aFullDiskLeavesAListRewrittenInPlaceAsItWas()
+    {
+        QFETCH(bool, folderClosed);
+        ScratchMount disk("tmpfs", "size=64k");
+        if (!disk.ok())
+            QSKIP(disk.why().constData());
+        QDir(disk.path()).mkdir(QStringLiteral("vast"));
+        const QString path = disk.path(QStringLiteral("vast/lijst.txt"));
+        // Nine lines and most of a tenth fill one 4 KB page; the new list needs two.
+        const QList<QByteArray> oldLines(10, QByteArray(390, 'o'));
+        replaceLines(path, oldLines);
+        const QByteArray oldBytes = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QCOMPARE(oldBytes.size(), 3920);
+        {
+            QFile filler(disk.path(QStringLiteral("vulling")));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'v');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+
+        const QList<QByteArray> newLines = QList<QByteArray>{QByteArray(600, 'n')} + oldLines.mid(0, 9);
+        QString error;
+        {
+            std::optional<FolderTakingNoNewFile> closed;
+            if (folderClosed) {
+                closed.emplace(disk.path(QStringLiteral("vast")));
+                if (!closed->closed())
+                    QSKIP("this file system cannot close a folder to new files for this user");
+            }
+            error = inOutErrorOf([&] {
+                replaceLines(path, newLines, folderClosed ? platform::text_file::Replace::Atomically
+                                                          : platform::text_file::Replace::InPlace);
+            });
+        }
+        QCOMPARE(error, QStringLiteral("I/O error 28"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), oldBytes);
+        QCOMPARE(folderEntries(disk.path(QStringLiteral("vast"))), QStringList{"lijst.txt"});
+    }
+
+    void namesThatAreNotUtf8KeepTheirBytesAtEveryLevel_data()
+    {
+        QTest::addColumn<QByteArray>("relative");
+        QTest::newRow("the file") << QByteArray("lijst\xe9.txt");
+        QTest::newRow("its folder") << QByteArray("caf\xe9/lijst.txt");
+        QTest::newRow("every level") << QByteArray("\xff/caf\xe9/\xc3(\xfe.txt");
+    }
+
+    void namesThatAreNotUtf8KeepTheirBytesAtEveryLevel()
+    {
+        QFETCH(QByteArray, relative);
+        PlayFolder folder;
+        const QByteArray root = QFile::encodeName(folder.path());
+        QByteArray path = root;
+        const QList<QByteArray> levels = relative.split('/');
+        for (qsizetype i = 0; i + 1 < levels.size(); ++i) {
+            path += '/' + levels[i];
+            QVERIFY(::mkdir(path.constData(), 0755) == 0);
+        }
+        path += '/' + levels.last();
+        const QString name = platform::decodeFileName(path);
+
+        replaceLines(name, {"Anna 3"});
+        QCOMPARE(readLines(name, 10, unbounded), QList<QByteArray>{"Anna 3"});
+        struct stat info {};
+        QVERIFY(::stat(path.constData(), &info) == 0 && info.st_size == 8);
+
+        // Through a link in the same folder, also from the working folder.
+        const QByteArray link = path + ".link";
+        QVERIFY(::symlink(path.constData(), link.constData()) == 0);
+        replaceLines(platform::decodeFileName(link), {"Bram 5"});
+        QCOMPARE(platform::encodeFileName(platform::text_file::writtenFile(platform::decodeFileName(link))), path);
+        const QByteArray folderBytes = path.left(path.lastIndexOf('/'));
+        QVERIFY(::chdir(folderBytes.constData()) == 0);
+        const QByteArray file = levels.last();
+        QCOMPARE(readLines(platform::decodeFileName(file), 10, unbounded), QList<QByteArray>{"Bram 5"});
+        QCOMPARE(platform::encodeFileName(platform::text_file::writtenFile(platform::decodeFileName(file))), path);
+        QVERIFY(::lstat(link.constData(), &info) == 0 && S_ISLNK(info.st_mode));
+
+        // A killed save's leftover beside it goes; nothing else does.
+        const QByteArray leftover = folderBytes + "/." + file + ".Zz9Yx8";
+        QVERIFY(::close(::open(leftover.constData(), O_WRONLY | O_CREAT, 0600)) == 0);
+        platform::text_file::removeLeftovers(platform::decodeFileName(file));
+        QVERIFY(::lstat(leftover.constData(), &info) != 0);
+        QVERIFY(::lstat(path.constData(), &info) == 0 && ::lstat(link.constData(), &info) == 0);
+        QDir::setCurrent(folder.path());
     }
 };
 
