@@ -27,7 +27,10 @@ public:
     {
         std::fprintf(stderr, "error: %s\n", qPrintable(text));
     }
-    QString inputBox(const QString &, const QString &, const QString &defaultText) override { return defaultText; }
+    QString inputBox(const QString &, const QString &, const QString &defaultText, const QString &) override
+    {
+        return defaultText;
+    }
     void beep() override {}
     void terminate() override {}
 };

@@ -58,6 +58,7 @@ void TForm1::makeMove(int cell, Player player)
 void TForm1::newRound()
 {
     computerPause_.stop();
+    computerHeldBack_ = false;
     game::startRound();
     for (const BoardControls &controls : boardControls)
         (this->*controls.square)->setTransparent(false);

@@ -8,13 +8,16 @@
 #include "ui/board_controls.h"
 
 #include "game/computer_player.h"
+#include "platform/desktop/modal_state.h"
 
 void TForm1::chkComputerClick(QObject *)
 {
     if (chkComputer->isChecked())
         letComputerMoveIfDue();
-    else
+    else {
         computerPause_.stop(); // O is a person again
+        computerHeldBack_ = false;
+    }
 }
 
 void TForm1::letComputerMoveIfDue()
@@ -30,10 +33,25 @@ void TForm1::setComputerPauseRange(int shortestMs, int longestMs)
     longestPauseMs_ = longestMs;
 }
 
+void TForm1::dialogsClosed()
+{
+    // A pause that ran on behind the dialog starts afresh: the player sees
+    // the board a moment before the computer's move, as after X's.
+    if (!computerHeldBack_ && !computerPause_.isActive())
+        return;
+    computerHeldBack_ = false;
+    computerPause_.stop();
+    letComputerMoveIfDue();
+}
+
 void TForm1::computerMoves()
 {
     if (!chkComputer->isChecked() || !game::isToMove(game::Player::O))
         return;
+    if (platform::ModalState::instance().isOpen()) {
+        computerHeldBack_ = true;
+        return;
+    }
     const int cell = game::chooseMove(game::currentPosition(), game::Mark::O, random_);
     if (cell == 0)
         return;

@@ -25,7 +25,10 @@ void TForm1::LoadHighscores()
 
 void TForm1::SaveHighscore(const QByteArray &name, int score)
 {
+    // Should the save fail, the next prompt offers the name again.
+    unsavedName_ = name;
     scores::saveEntry(scores::makeEntry(name, score));
+    unsavedName_.clear();
     showHighscores(); // what was written, other windows' entries included
 }
 
@@ -45,15 +48,11 @@ int TForm1::scoreToSave() const
     return scores::bestScore(SpinEdit1->value(), spinedit2->value());
 }
 
-namespace {
-
-QString askName()
+QString TForm1::askName() const
 {
-    return platform::InputBox(QStringLiteral("Score opslaan"), QStringLiteral("Vul je naam hier in!"),
-                              QString());
+    return platform::InputBox(QStringLiteral("Score opslaan"), QStringLiteral("Vul je naam hier in!"), QString(),
+                              QString::fromLocal8Bit(unsavedName_));
 }
-
-} // namespace
 
 void TForm1::Button2Click(QObject *)
 {

@@ -5,6 +5,7 @@
 #include "ui/tform1.h"
 
 #include "platform/desktop/dialogs.h"
+#include "platform/desktop/modal_state.h"
 #include "platform/pictures/jpeg_picture.h"
 #include "platform/controls/colours.h"
 #include "ui/form_layout.h"
@@ -57,6 +58,7 @@ TForm1::TForm1(platform::MediaDeviceFactory mediaDevices, QWidget *parent)
 
     computerPause_.setSingleShot(true);
     connect(&computerPause_, &QTimer::timeout, this, [this] { platform::fire([this] { computerMoves(); }); });
+    connect(&platform::ModalState::instance(), &platform::ModalState::allClosed, this, &TForm1::dialogsClosed);
 
     onActivate = [this] { FormActivate(this); };
     onClick = [this] { FormClick(this); };

@@ -142,7 +142,9 @@ public:
 
     // The computer opponent (computer_opponent.cpp). While the box is
     // checked, O's move follows X's after a pause, through the path a click
-    // takes; during the pause the board ignores clicks and digit keys.
+    // takes; during the pause the board ignores clicks and digit keys. While
+    // a box, the prompt or a wait of the program is open it holds back, and
+    // moves a pause after the last one has closed.
     void chkComputerClick(QObject *Sender);
     bool computerIsThinking() const { return computerPause_.isActive(); }
     int computerPauseMs() const { return computerPause_.interval(); }
@@ -152,6 +154,8 @@ public:
 private:
     platform::MediaDeviceFactory mediaDevices_;
     QTimer computerPause_;
+    bool computerHeldBack_ = false; // its pause ended while a dialog was open
+    QByteArray unsavedName_;        // typed for a save that failed; offered again
     int shortestPauseMs_ = 400;
     int longestPauseMs_ = 800;
     std::mt19937 random_{std::random_device{}()};
@@ -163,10 +167,12 @@ private:
     void announceWin(platform::SpinEdit *counter, const char *message);
     void hover(int cell, bool entering);
     int scoreToSave() const;
+    QString askName() const;
     void showHighscores();
     void digitKey(int digit);
     void letComputerMoveIfDue();
     void computerMoves();
+    void dialogsClosed();
     void describeForScreenReaders();
     void announceBoard();
 };

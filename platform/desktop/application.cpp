@@ -5,7 +5,10 @@
 #include "platform/desktop/application.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/event_guard.h"
 #include "platform/desktop/fonts.h"
+#include "platform/desktop/modal_state.h"
+#include "platform/files/file_lock.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -41,6 +44,7 @@ QString Application::errorBoxText(const QString &message)
 
 void Application::showException(const QString &message)
 {
+    ModalLoopScope modal;
     desktop().showError(title_, errorBoxText(message));
 }
 
@@ -50,6 +54,7 @@ void prepareApplication()
 {
     Application::initialize(QCoreApplication::applicationFilePath());
     registerFontSubstitutes();
+    setLockWait(waitModally);
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(classic);
 }

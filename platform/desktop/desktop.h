@@ -19,9 +19,10 @@ public:
     virtual void showMessage(const QString &caption, const QString &text) = 0;
     // Error box: stop icon, one OK button.
     virtual void showError(const QString &caption, const QString &text) = 0;
-    // Modal text prompt; returns defaultText when the user cancels.
+    // Modal text prompt; returns defaultText when the user cancels. The edit
+    // starts with shownText (the name a failed save kept, say).
     virtual QString inputBox(const QString &caption, const QString &prompt,
-                             const QString &defaultText) = 0;
+                             const QString &defaultText, const QString &shownText) = 0;
     virtual void beep() = 0;
     // Posts the request to end the message loop.
     virtual void terminate() = 0;

@@ -18,8 +18,14 @@ void ShowMessage(const QString &text)
 
 QString InputBox(const QString &caption, const QString &prompt, const QString &defaultText)
 {
+    return InputBox(caption, prompt, defaultText, defaultText);
+}
+
+QString InputBox(const QString &caption, const QString &prompt, const QString &defaultText,
+                 const QString &shownText)
+{
     ModalLoopScope modal;
-    return desktop().inputBox(caption, prompt, defaultText);
+    return desktop().inputBox(caption, prompt, defaultText, shownText);
 }
 
 void MessageBeep(unsigned /*type: every type sounds the desktop's bell*/)

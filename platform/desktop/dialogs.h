@@ -14,6 +14,9 @@ namespace platform {
 
 void ShowMessage(const QString &text);
 QString InputBox(const QString &caption, const QString &prompt, const QString &defaultText);
+// The same prompt with shownText in its edit; Cancel still gives defaultText.
+QString InputBox(const QString &caption, const QString &prompt, const QString &defaultText,
+                 const QString &shownText);
 void MessageBeep(unsigned type);
 
 } // namespace platform

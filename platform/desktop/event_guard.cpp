@@ -5,6 +5,7 @@
 #include "platform/desktop/event_guard.h"
 
 #include "platform/desktop/application.h"
+#include "platform/desktop/modal_state.h"
 #include "platform/errors/exceptions.h"
 
 namespace platform {
@@ -38,8 +39,17 @@ void fire(const Event &event)
     }
 }
 
-ModalLoopScope::ModalLoopScope() : savedDepth_(handlerDepth) { handlerDepth = 0; }
+ModalLoopScope::ModalLoopScope() : savedDepth_(handlerDepth)
+{
+    handlerDepth = 0;
+    ++ModalState::instance().depth_;
+}
 
-ModalLoopScope::~ModalLoopScope() { handlerDepth = savedDepth_; }
+ModalLoopScope::~ModalLoopScope()
+{
+    handlerDepth = savedDepth_;
+    if (--ModalState::instance().depth_ == 0)
+        emit ModalState::instance().allClosed();
+}
 
 } // namespace platform

@@ -19,7 +19,8 @@ using Event = std::function<void()>;
 void fire(const Event &event);
 
 // Opens a fresh guard level for the nested message loop of a modal dialog, so
-// that events handled while the dialog is open are guarded on their own.
+// that events handled while the dialog is open are guarded on their own, and
+// counts the dialog as open (ModalState) while it lives.
 class ModalLoopScope {
 public:
     ModalLoopScope();

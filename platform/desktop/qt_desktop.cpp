@@ -43,9 +43,9 @@ void QtDesktop::showError(const QString &caption, const QString &text)
 }
 
 QString QtDesktop::inputBox(const QString &caption, const QString &prompt,
-                            const QString &defaultText)
+                            const QString &defaultText, const QString &shownText)
 {
-    InputBoxDialog dialog(caption, prompt, defaultText, QApplication::activeWindow());
+    InputBoxDialog dialog(caption, prompt, shownText, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted ? dialog.text() : defaultText;
 }
 

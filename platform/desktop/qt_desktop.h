@@ -14,7 +14,7 @@ public:
     void showMessage(const QString &caption, const QString &text) override;
     void showError(const QString &caption, const QString &text) override;
     QString inputBox(const QString &caption, const QString &prompt,
-                     const QString &defaultText) override;
+                     const QString &defaultText, const QString &shownText) override;
     void beep() override;
     void terminate() override;
 };

@@ -20,9 +20,15 @@ void ScriptedDesktop::showMessage(const QString &caption, const QString &text)
 
 void ScriptedDesktop::showError(const QString &, const QString &text) { errors.append(text); }
 
-QString ScriptedDesktop::inputBox(const QString &caption, const QString &prompt, const QString &defaultText)
+QString ScriptedDesktop::inputBox(const QString &caption, const QString &prompt, const QString &defaultText,
+                                  const QString &shownText)
 {
-    prompts.append(caption + QLatin1Char('|') + prompt + QLatin1Char('|') + defaultText);
+    QString asked = caption + QLatin1Char('|') + prompt + QLatin1Char('|') + defaultText;
+    if (shownText != defaultText)
+        asked += QLatin1Char('|') + shownText;
+    prompts.append(asked);
+    if (whilePromptOpen)
+        whilePromptOpen();
     if (answers_.isEmpty()) {
         QTest::qFail("the program asked for a name the test did not expect", __FILE__, __LINE__);
         return defaultText;

@@ -21,7 +21,8 @@ public:
 
     void showMessage(const QString &caption, const QString &text) override;
     void showError(const QString &caption, const QString &text) override;
-    QString inputBox(const QString &caption, const QString &prompt, const QString &defaultText) override;
+    QString inputBox(const QString &caption, const QString &prompt, const QString &defaultText,
+                     const QString &shownText) override;
     void beep() override;
     void terminate() override;
 
@@ -31,11 +32,12 @@ public:
     QStringList messages;
     QStringList messageCaptions;
     QStringList errors;
-    QStringList prompts; // "caption|prompt|default"
+    QStringList prompts; // "caption|prompt|default", and "|shown text" where it differs
     int beeps = 0;
     int terminations = 0;
 
     std::function<void(const QString &text)> whileMessageOpen;
+    std::function<void()> whilePromptOpen;
 
 private:
     QList<std::optional<QString>> answers_;

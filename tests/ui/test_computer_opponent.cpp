@@ -11,6 +11,8 @@
 #include "support/scripted_desktop.h"
 #include "support/test_main.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 // Long enough for the longest pause, with room for a slow (sanitizer) build.
@@ -217,6 +219,46 @@ private slots:
         QCOMPARE(FormDriver::board(), QStringLiteral("x.....o.."));
         QCOMPARE(XTurn, "1");
         QVERIFY(!f.window->computerIsThinking());
+    }
+
+    void theComputerHoldsBackWhileThePromptIsOpenAndMovesAPauseAfter_data()
+    {
+        QTest::addColumn<Qt::Key>("command");
+        QTest::addColumn<bool>("roundGoesOn");
+        QTest::newRow("stop playing, cancelled") << Qt::Key_S << true;
+        QTest::newRow("start all over, cancelled") << Qt::Key_H << false;
+    }
+
+    void theComputerHoldsBackWhileThePromptIsOpenAndMovesAPauseAfter()
+    {
+        QFETCH(Qt::Key, command);
+        QFETCH(bool, roundGoesOn);
+        constexpr int pauseMs = 150;
+        ComputerFixture f;
+        f.window->setComputerPauseRange(pauseMs, pauseMs);
+        QString boardWhilePromptOpen;
+        f.desktop.whilePromptOpen = [&] {
+            QTest::qWait(3 * pauseMs); // the pause ends behind the prompt
+            boardWhilePromptOpen = FormDriver::board();
+        };
+        f.desktop.answerPrompt(std::nullopt);
+
+        f.window.clickSquare(5);
+        f.window.pressKey(command, Qt::AltModifier);
+        QTRY_COMPARE(f.desktop.prompts.size(), 1);
+        QElapsedTimer sinceClosed;
+        sinceClosed.start();
+
+        QCOMPARE(boardWhilePromptOpen, QStringLiteral("....x...."));
+        QVERIFY(f.desktop.messages.isEmpty());
+        if (!roundGoesOn) {
+            QTest::qWait(3 * pauseMs);
+            QCOMPARE(FormDriver::board(), QStringLiteral("........."));
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(FormDriver::board().count(QLatin1Char('o')), 1, replyTimeoutMs);
+        QVERIFY2(sinceClosed.elapsed() >= pauseMs - 20, qPrintable(QString::number(sinceClosed.elapsed())));
+        QVERIFY(f.desktop.errors.isEmpty());
     }
 };
 

@@ -12,6 +12,12 @@
 #include "support/test_main.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +32,17 @@ QByteArray fileWith(const QList<QByteArray> &entries)
 }
 
 const QString prompt = QStringLiteral("Score opslaan|Vul je naam hier in!|");
+
+// Counts what the windows paint while it lives.
+struct PaintCounter : QObject {
+    PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
 
 } // namespace
 
@@ -264,6 +281,8 @@ private slots:
         window.click(window->Button3); // start over
 
         QCOMPARE(desktop.errors, (QStringList{"File access denied.", "File access denied."}));
+        // The name typed for a failed save is offered again; Cancel still saves nothing.
+        QCOMPARE(desktop.prompts, (QStringList{prompt, prompt + QStringLiteral("|Anna")}));
         QCOMPARE(desktop.terminations, 0);
         QCOMPARE(HighscoreLines, before);
         QCOMPARE(folder.read(QStringLiteral("highscores.txt")), tenEntries);
@@ -276,6 +295,76 @@ private slots:
         QCOMPARE(folder.read(QStringLiteral("highscores.txt")),
                  fileWith({"Anna 6", "A 9", "B 8", "C 7", "D 6", "E 5", "F 4", "G 3", "H 2", "I 1"}));
         QCOMPARE(desktop.terminations, 1);
+        desktop.answerPrompt(std::nullopt);
+        window.click(window->Button3);
+        QCOMPARE(desktop.prompts.last(), prompt); // saved: nothing to offer again
+    }
+
+    void aSaveWaitingForAnotherProgramsLockKeepsTheWindowPaintingAndIgnoresThePlayer_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("let go after a second and a half") << QStringLiteral("1.5") << true;
+        QTest::newRow("held for good") << QStringLiteral("15") << false;
+    }
+
+    void aSaveWaitingForAnotherProgramsLockKeepsTheWindowPaintingAndIgnoresThePlayer()
+    {
+        QFETCH(QString, held);
+        QFETCH(bool, saved);
+        PlayFolder folder;
+        folder.write(QStringLiteral("highscores.txt"), tenEntries);
+        ScriptedDesktop desktop;
+        FormDriver window;
+        window->SpinEdit1->setValue(4);
+        window.clickSquare(1);
+
+        const QString lockFile = folder.path(QStringLiteral(".highscores.txt.lock"));
+        QProcess holder;
+        holder.start(QStringLiteral("flock"), {lockFile, QStringLiteral("sleep"), held});
+        QVERIFY(QTest::qWaitFor([&] {
+            const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY);
+            const bool taken = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+            if (fd >= 0)
+                ::close(fd);
+            return taken;
+        }));
+
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            ++ticks;
+            window->Label1->update();
+        });
+        ticker.start(50);
+        PaintCounter paints;
+        QTimer::singleShot(300, this, [&] {
+            window.clickSquare(5);
+            window.pressKey(Qt::Key_9);
+            window.pressKey(Qt::Key_R, Qt::AltModifier);
+        });
+        desktop.answerPrompt(QStringLiteral("Anna"));
+        window.click(window->Button2); // stop: the save waits for the lock
+        ticker.stop();
+
+        QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+        QVERIFY(paints.count > 0);
+        QCOMPARE(FormDriver::board(), QStringLiteral("x........"));
+        if (saved) {
+            QVERIFY(desktop.errors.isEmpty());
+            QCOMPARE(folder.read(QStringLiteral("highscores.txt")).left(8), QByteArray("Anna 4\r\n"));
+            QCOMPARE(desktop.terminations, 1);
+        } else {
+            QCOMPARE(desktop.errors, QStringList{QStringLiteral("The file \"%1\" is locked by another program.")
+                                                     .arg(folder.path(QStringLiteral("highscores.txt")))});
+            QCOMPARE(folder.read(QStringLiteral("highscores.txt")), tenEntries);
+            QCOMPARE(desktop.terminations, 0);
+            desktop.answerPrompt(std::nullopt);
+            window.click(window->Button2);
+            QCOMPARE(desktop.prompts.last(), prompt + QStringLiteral("|Anna"));
+        }
+        holder.kill();
+        holder.waitForFinished();
     }
 
     void closingTheWindowMidRoundAsksNothingAndSavesNothing()
