@@ -9,6 +9,9 @@
 # leaves the input that caused it in fuzz/findings/. An input is a finding too
 # when it takes over 5 seconds or the process grows past 1 GB: slow and greedy
 # inputs (a picture of thousands of empty scans took 19 s) are faults here.
+# Runs of 5 minutes or more also start from fuzz/crafted/: inputs made to be
+# costly, each a mutation of which costs up to the decoder's bounds, so that
+# a short run spends its time on breadth instead.
 # Usage: fuzz/run.sh [SECONDS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,6 +29,9 @@ status=0
 for target in highscore_file jpeg_picture music_listing; do
     mkdir -p "$work/$target"
     cp -r "$root/fuzz/corpus/$target/." "$work/$target/"
+    if (( seconds >= 300 )) && [[ -d "$root/fuzz/crafted/$target" ]]; then
+        cp -r "$root/fuzz/crafted/$target/." "$work/$target/"
+    fi
     echo "== fuzz_$target for ${seconds}s =="
     if ! (cd "$work" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 \
           "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=1024 \

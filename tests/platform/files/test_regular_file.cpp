@@ -11,6 +11,12 @@
 
 #include <QDir>
 
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 class TestRegularFile : public QObject {
@@ -82,6 +88,42 @@ private slots:
                 QCOMPARE(::read(opened.fd, &byte, 1), ssize_t(1));
             ::close(opened.fd);
         }
+    }
+
+    void aPipeSwappedInBetweenTheLookAndTheOpenIsRefused()
+    {
+        PlayFolder folder;
+        const QByteArray name = QFile::encodeName(folder.path(QStringLiteral("x.jpg")));
+        const QByteArray pipe = name + ".pipe";
+        const QByteArray file = name + ".file";
+        std::atomic<bool> stop{false};
+        std::thread swapper([&] {
+            while (!stop) {
+                ::mkfifo(pipe.constData(), 0600);
+                ::rename(pipe.constData(), name.constData());
+                ::close(::open(file.constData(), O_WRONLY | O_CREAT, 0600));
+                ::rename(file.constData(), name.constData());
+            }
+        });
+        int pipesOpened = 0, refused = 0, opened = 0;
+        QElapsedTimer running;
+        running.start();
+        while (running.elapsed() < 2000) {
+            const platform::OpenedFile result = platform::openForReading(name);
+            if (result.notRegular)
+                ++refused;
+            if (result.fd < 0)
+                continue;
+            ++opened;
+            struct stat info {};
+            if (::fstat(result.fd, &info) == 0 && S_ISFIFO(info.st_mode))
+                ++pipesOpened;
+            ::close(result.fd);
+        }
+        stop = true;
+        swapper.join();
+        QVERIFY2(opened > 0 && refused > 0, "the swaps did not race the opener");
+        QCOMPARE(pipesOpened, 0);
     }
 
     void aMissingFileGivesItsError()

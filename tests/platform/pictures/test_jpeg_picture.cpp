@@ -5,8 +5,10 @@
 // Loading the top-left corner of JPEG pictures, the cache of what was
 // loaded, the two errors, and the limits on what a picture may cost.
 #include "platform/errors/exceptions.h"
+#include "platform/files/regular_file.h"
 #include "platform/pictures/jpeg_picture.h"
 #include "support/play_folder.h"
+#include "support/scratch_mount.h"
 #include "support/special_files.h"
 #include "support/test_main.h"
 
@@ -15,8 +17,11 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include <optional>
+
 #include <jerror.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
@@ -198,6 +203,98 @@ private slots:
             QVERIFY(after.pixelColor(40, 40).blue() > 240 && after.pixelColor(40, 40).red() < 16);
     }
 
+    // What a picture cache keyed on coarser identities would miss: each
+    // rewrite keeps the inode, and the times it leaves are checked to be as
+    // close to the old ones as the case needs (tried again where they moved).
+    void aRewriteTheClockBarelySeesIsDecodedAgain_data()
+    {
+        QTest::addColumn<bool>("sameLength");
+        QTest::newRow("the same length within one second") << true;
+        QTest::newRow("another length within one time-stamp tick") << false;
+    }
+
+    void aRewriteTheClockBarelySeesIsDecodedAgain()
+    {
+        QFETCH(bool, sameLength);
+        // Ext4, XFS and tmpfs give a change right after a stat a finer time of
+        // its own; a file system without such times shows the case.
+        std::optional<ScratchMount> coarseClock;
+        if (!sameLength) {
+            coarseClock.emplace("ramfs", "");
+            if (!coarseClock->ok())
+                QSKIP(coarseClock->why().constData());
+        }
+        PlayFolder folder;
+        const QString path = sameLength ? folder.path(QStringLiteral("plaatje.jpg"))
+                                        : coarseClock->path(QStringLiteral("plaatje.jpg"));
+        QImage red = pattern(100, 100);
+        red.fill(Qt::red);
+        QImage blue = red;
+        blue.fill(Qt::blue);
+        QByteArray first = jpegBytes(red);
+        QByteArray second = jpegBytes(blue);
+        // A comment segment after the start marker sets a file's length.
+        const auto lengthened = [](const QByteArray &jpeg, int length) {
+            const int padding = length - int(jpeg.size());
+            QByteArray comment("\xff\xfe");
+            comment += char((padding - 2) >> 8);
+            comment += char((padding - 2) & 0xff);
+            comment += QByteArray(padding - 4, 'c');
+            return jpeg.left(2) + comment + jpeg.mid(2);
+        };
+        const int length = int(std::max(first.size(), second.size())) + 16;
+        first = lengthened(first, length);
+        second = lengthened(second, sameLength ? length : length + 100);
+
+        const auto stampOf = [&] {
+            struct stat info {};
+            ::stat(QFile::encodeName(path).constData(), &info);
+            return info;
+        };
+        const auto rewrite = [&](const QByteArray &bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+        };
+        bool caseMade = false;
+        for (int attempt = 0; attempt < 50 && !caseMade; ++attempt) {
+            QVERIFY(rewrite(first));
+            const struct stat before = stampOf();
+            const QImage shown = platform::jpeg::loadTopLeft(path, QSize(81, 81));
+            QVERIFY(shown.pixelColor(40, 40).red() > 240);
+            QVERIFY(rewrite(second));
+            const struct stat after = stampOf();
+            QCOMPARE(after.st_ino, before.st_ino);
+            caseMade = sameLength ? after.st_mtim.tv_sec == before.st_mtim.tv_sec && after.st_ctim.tv_sec == before.st_ctim.tv_sec
+                                  : after.st_mtim.tv_nsec == before.st_mtim.tv_nsec && after.st_mtim.tv_sec == before.st_mtim.tv_sec
+                                        && after.st_ctim.tv_nsec == before.st_ctim.tv_nsec
+                                        && after.st_ctim.tv_sec == before.st_ctim.tv_sec;
+            if (!caseMade)
+                continue;
+            const QImage now = platform::jpeg::loadTopLeft(path, QSize(81, 81));
+            QVERIFY2(now.pixelColor(40, 40).blue() > 240 && now.pixelColor(40, 40).red() < 16,
+                     "the old picture was shown for the rewritten file");
+        }
+        if (!caseMade)
+            QSKIP("every rewrite moved the file's times here");
+    }
+
+    void aPictureInAFolderWhoseNameIsNotUtf8LoadsAndIsNamedByItsBytes()
+    {
+        PlayFolder folder;
+        const QByteArray odd = QFile::encodeName(folder.path()) + "/caf\xe9/\xff";
+        QVERIFY(::mkdir(odd.left(odd.lastIndexOf('/')).constData(), 0755) == 0 && ::mkdir(odd.constData(), 0755) == 0);
+        QVERIFY(::link(QFile::encodeName(folder.path(QStringLiteral("x.jpg"))).constData(), odd + "/x.jpg") == 0);
+        QVERIFY(::chdir(odd.constData()) == 0);
+        QCOMPARE(platform::jpeg::loadTopLeft(QStringLiteral("x.jpg"), QSize(81, 81)).size(), QSize(81, 81));
+        try {
+            platform::jpeg::loadTopLeft(QStringLiteral("o.jpg"), QSize(81, 81));
+            QFAIL("a missing picture loaded");
+        } catch (const platform::EFOpenError &error) {
+            QCOMPARE(error.message(), QStringLiteral("Cannot open file \"%1\". No such file or directory")
+                                          .arg(platform::decodeFileName(odd + "/o.jpg")));
+        }
+    }
+
     void aFailureIsNeverKeptAndAPictureTurnedIntoAPipeFails()
     {
         PlayFolder folder;
@@ -221,6 +318,7 @@ private slots:
         QTest::newRow("a few empty scans over a small picture") << 400 << 20 << false;
         QTest::newRow("more scans than any encoder writes") << 64 << 600 << true;
         QTest::newRow("2,000 empty scans over 10,000 x 10,000") << 10000 << 2000 << true;
+        QTest::newRow("400 empty scans over 10,000 x 10,000: few scans, too many blocks") << 10000 << 400 << true;
     }
 
     void aPictureOfTooManyScansIsRefusedQuickly()
@@ -262,7 +360,7 @@ private slots:
 
     void theCraftedPictureAmongTheFuzzSeedsIsRefused()
     {
-        QFile seed(QStringLiteral(BKE_SOURCE_DIR "/fuzz/corpus/jpeg_picture/empty-scans.jpg"));
+        QFile seed(QStringLiteral(BKE_SOURCE_DIR "/fuzz/crafted/jpeg_picture/empty-scans.jpg"));
         QVERIFY(seed.open(QIODevice::ReadOnly));
         QVERIFY_THROWS_EXCEPTION(platform::EJPEGError, platform::jpeg::decodeTopLeft(seed.readAll(), QSize(81, 81)));
     }
