@@ -45,10 +45,29 @@ void Label::setTextColor(const QColor &color)
 
 void Label::fitToText()
 {
+    // The designed size stands where the text fits; where the font needs
+    // more room (a substitute font's descenders, say), the label grows from
+    // its top-left corner so that no letter is cut.
+    setMinimumSize(0, 0);
+    const QSize text = textExtent();
     if (!autoSize_)
-        return;
-    // The height is the designed one: substitute fonts carry more leading.
-    resize(std::max(1, QFontMetrics(font()).horizontalAdvance(caption_)), height());
+        setMinimumSize(text);
+    else if (!caption_.isEmpty())
+        setMinimumHeight(text.height());
+    if (autoSize_)
+        resize(std::max(1, text.width()), height());
+}
+
+QSize Label::textExtent() const
+{
+    if (caption_.isEmpty())
+        return {0, 0};
+    // Drawn from the top-left corner: the ink reaches the baseline (the
+    // ascent) plus what hangs below it, and the advance or an overhang.
+    const QFontMetrics metrics(font());
+    const QRect ink = metrics.tightBoundingRect(caption_);
+    return {std::max(metrics.horizontalAdvance(caption_), ink.right() + 1),
+            metrics.ascent() + std::max(0, ink.bottom()) + 1};
 }
 
 void Label::changeEvent(QEvent *event)

@@ -14,7 +14,9 @@ namespace platform {
 // A text label. Opaque, it fills its rectangle with its colour; transparent,
 // it paints nothing but its text and what lies beneath shows. It takes the
 // clicks on its whole area. With auto size on it fits its width to its text,
-// keeping its left edge.
+// keeping its left edge. Its text is never cut: a label smaller than its
+// text's width or its font's height grows to them, keeping its top-left
+// corner.
 class Label : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +30,8 @@ public:
     void setTransparent(bool transparent);
     void setAutoSize(bool autoSize);
     void setTextColor(const QColor &color);
+    // The room the caption's letters take when drawn from the top-left corner.
+    QSize textExtent() const;
 
     Event onClick;
     Event onMouseEnter;

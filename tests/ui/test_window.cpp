@@ -63,6 +63,37 @@ private slots:
         }
     }
 
+    // Also run at QT_SCALE_FACTOR=2 (its own CTest entry).
+    void everyLabelShowsItsWholeTextFromItsDesignedCorner()
+    {
+        PlayFolder folder;
+        ScriptedDesktop desktop;
+        FormDriver window;
+        int checked = 0;
+        for (const form_layout::ControlRow &row : form_layout::controls()) {
+            auto *label = qobject_cast<platform::Label *>(controlOf(window.form(), row));
+            if (!label || label->caption().isEmpty())
+                continue;
+            ++checked;
+            const QFontMetrics metrics(label->font());
+            const QRect ink = metrics.tightBoundingRect(label->caption()).translated(0, metrics.ascent());
+            const QString name = label->objectName() + QLatin1String(": ") + label->caption();
+            QVERIFY2(label->rect().contains(ink.intersected(QRect(0, 0, 10000, 10000))), qPrintable(name));
+            QVERIFY2(metrics.horizontalAdvance(label->caption()) <= label->width(), qPrintable(name));
+            QCOMPARE(label->pos(), row.place.topLeft());
+            QVERIFY2(label->height() >= row.place.height(), qPrintable(name));
+            // Nothing of the text is cut in what is painted either: the
+            // bottom row of the label stays free of the text's colour.
+            const QImage painted = label->grab().toImage();
+            const QColor textColour = label->palette().color(QPalette::WindowText);
+            bool inkAtBottom = false;
+            for (int x = 0; x < painted.width(); ++x)
+                inkAtBottom |= painted.pixelColor(x, painted.height() - 1) == textColour;
+            QVERIFY2(!inkAtBottom, qPrintable(name));
+        }
+        QVERIFY(checked >= 5);
+    }
+
     void aClickOnACellAlwaysReachesItsSquare()
     {
         PlayFolder folder;
