@@ -290,11 +290,12 @@ private slots:
             window_ = &window;
             for (int i = 0; i < steps; ++i) {
                 step();
-                if (QTest::currentTestFailed())
+                if (!QTest::currentTestFailed())
+                    compare(i);
+                if (QTest::currentTestFailed()) {
+                    qWarning("step %d failed; replay with BKE_RANDOM_SEED=%u BKE_RANDOM_STEPS=%d", i, seed, i + 1);
                     break;
-                compare(i);
-                if (QTest::currentTestFailed())
-                    break;
+                }
             }
             window_ = nullptr;
         }
