@@ -10,9 +10,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 bash "$root/tools/setup-debian.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-      -DMUSIC_FOLDER="$root/assets/muziek/" > /dev/null
-cmake --build "$root/build" --target boter-kaas-en-eieren -j"$(nproc)"
+cd "$root"
+cmake --preset play > /dev/null
+cmake --build --preset play -j"$(nproc)"
 bash "$root/tools/prepare-play-folder.sh" "$root/speel" "$root/assets/pictures"
 cd "$root/speel"
 exec "$root/build/boter-kaas-en-eieren"

@@ -4,22 +4,25 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the Debian 12 packages needed to build and run the game, and with
-# --tests those to run its tests too. Packages already there are skipped;
-# apt-get runs through sudo when not root.
+# Installs the Debian 12 packages needed to build and run the game; with
+# --package also those to build its Debian package, with --tests those to
+# run its tests too. Packages already there are skipped; apt-get runs
+# through sudo when not root.
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev
        libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev)
 runtime=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa
          fonts-urw-base35 fonts-dejavu-core)
+package=(dpkg-dev file binutils)
 tests=(xvfb xauth xdotool desktop-file-utils appstream clang libclang-rt-14-dev
-       dpkg-dev file binutils lintian reuse)
+       lintian reuse "${package[@]}")
 
 wanted=("${build[@]}" "${runtime[@]}")
-if [[ "${1:-}" == "--tests" ]]; then
-    wanted+=("${tests[@]}")
-fi
+case "${1:-}" in
+    --tests) wanted+=("${tests[@]}") ;;
+    --package) wanted+=("${package[@]}") ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do

@@ -15,21 +15,19 @@ jobs=$(nproc)
 
 bash "$root/tools/setup-debian.sh" --tests
 
-# The prefix is that of the Debian package the tests build and check.
-cmake -S "$root" -B "$root/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-      -DBKE_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr > /dev/null
-cmake --build "$root/build-tests" -j"$jobs"
-
-cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-      -DBKE_SANITIZE=ON -DBKE_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr > /dev/null
-cmake --build "$root/build-sanitize" -j"$jobs"
+# One build folder per purpose (CMakePresets.json), so that no cached
+# setting of one reaches another.
+cd "$root"
+cmake --preset test > /dev/null
+cmake --build --preset test -j"$jobs"
+cmake --preset sanitize > /dev/null
+cmake --build --preset sanitize -j"$jobs"
 
 echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer) =="
-(cd "$root/build-sanitize" && ctest --output-on-failure -j2 -LE packaging)
+ctest --preset sanitize
 
 echo "== Fuzzing, 30 seconds a target =="
 bash "$root/fuzz/run.sh" 30
 
 echo "== Tests =="
-cd "$root/build-tests"
-ctest --output-on-failure -j2
+ctest --preset test

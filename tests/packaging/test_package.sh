@@ -4,15 +4,18 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian packages and checks them: lintian finds no error and no
-# warning, the files and dependencies are those of a Debian game, and the
-# sources pass reuse lint. Then unpacks the game into a throwaway root and
-# starts the installed launcher there under Xvfb, as a new player: the game
-# folder is prepared, with a music folder of links to the demo tunes, and
-# the player's own MP3 put there is listed and opens in the player bar.
-# Usage: test_package.sh BUILD_FOLDER SOURCE_FOLDER
+# Builds the Debian packages as a newcomer would, with the README's command
+# (tools/package.sh), in a copy of the source tree where the play build was
+# configured first, and checks them: no path of the build machine, lintian
+# finds no error and no warning, the files and dependencies are those of a
+# Debian game, and the sources pass reuse lint. Then unpacks the game into a
+# throwaway root and starts the installed launcher there under Xvfb, as a
+# new player: the game folder is prepared, with a music folder of links to
+# the demo tunes, and the player's own MP3 put there is listed and opens in
+# the player bar.
+# Usage: test_package.sh SOURCE_FOLDER
 set -uo pipefail
-build=$1 source=$2
+source=$1
 work=$(mktemp -d)
 trap '[[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0 passed=0
@@ -21,19 +24,29 @@ check() {
     if "$@"; then passed=$((passed + 1)); else echo "FAIL: $name" >&2; failures=$((failures + 1)); fi
 }
 
-cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" > "$work/cpack.log" 2>&1 \
-    || { cat "$work/cpack.log" >&2; exit 1; }
-deb=$(ls "$work"/out/*.deb)
-prefix=$(grep -m1 '^CMAKE_INSTALL_PREFIX:' "$build/CMakeCache.txt" | cut -d= -f2)
+tree="$work/tree"
+mkdir -p "$tree"
+tar -C "$source" --exclude='./build*' --exclude=./.git --exclude=./speel --exclude=./fuzz/findings -cf - . \
+    | tar -C "$tree" -xf -
+(cd "$tree" && cmake --preset play > "$work/play.log" 2>&1) || { cat "$work/play.log" >&2; exit 1; }
+deb=$(bash "$tree/tools/package.sh" 2> "$work/package.log") || { tail -n 40 "$work/package.log" >&2; exit 1; }
+out=$(dirname "$deb")
+prefix=/usr
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 depends=$(dpkg-deb -f "$deb" Depends)
 
+# Nothing of the build machine: every file under /usr, no path of the tree.
+check "every file lies under /usr" bash -c "! grep -v -e '^\./\$' -e '^\./usr/' <<<'$files'"
+check "the game looks for music in the player's folder" \
+    bash -c "dpkg-deb --fsys-tarfile '$deb' | tar -xOf - ./usr/games/boter-kaas-en-eieren | grep -qx 'music=\"muziek/\" .*'"
+check "no file names the build tree" bash -c "! dpkg-deb --fsys-tarfile '$deb' | grep -aq '$tree'"
+
 # Debian's checker: no error, no warning, on the game and its debug symbols.
-lintian --no-tag-display-limit "$work"/out/*.deb "$work"/out/*.ddeb > "$work/lintian.log" 2>&1
+lintian --no-tag-display-limit "$out"/*.deb "$out"/*.ddeb > "$work/lintian.log" 2>&1
 findings=$(grep -E '^[EW]: ' "$work/lintian.log")
 check "lintian finds no error or warning" test -z "$findings"
 [[ -z "$findings" ]] || echo "$findings" >&2
-check "a debug-symbols package" test -n "$(ls "$work"/out/*-dbgsym_*.ddeb 2>/dev/null)"
+check "a debug-symbols package" test -n "$(ls "$out"/*-dbgsym_*.ddeb 2>/dev/null)"
 check "reuse lint passes" bash -c "cd '$source' && reuse lint > '$work/reuse.log' 2>&1" \
     || tail -n 30 "$work/reuse.log" >&2
 
