@@ -40,6 +40,9 @@ void TForm1::digitKey(int digit)
     // The music list keeps its own keys.
     if (focusWidget() == mp3list)
         return;
+    // On the board, the focus follows the square played.
+    if (focusedSquare() != 0)
+        focusSquare(digit, true);
     (this->*boardCell(digit).click)(this);
 }
 
@@ -53,6 +56,7 @@ void TForm1::makeMove(int cell, Player player)
     Image2->setVisible(player == Player::O);
     Image1->setVisible(player == Player::X);
     (this->*controls.square)->setTransparent(true);
+    announceMove(cell, player);
 }
 
 void TForm1::newRound()

@@ -4,6 +4,8 @@
 
 #include "ui/form_layout.h"
 
+#include "platform/controls/accessible.h"
+
 #include "platform/desktop/fonts.h"
 #include "platform/controls/colours.h"
 
@@ -249,9 +251,9 @@ void configure(platform::CheckBox &box, const ControlRow &row, TForm1 &form)
 {
     box.setText(QString::fromUtf8(row.text));
     box.setTextColor(row.textColour);
-    // Out of the tab chain: Alt and its letter toggle it, and a click leaves
-    // the focus where it was, so the buttons' letters keep working.
-    box.setFocusPolicy(Qt::NoFocus);
+    // Tab and its accelerator reach it; a click leaves the focus where it
+    // was, so the buttons' letters keep working.
+    box.setFocusPolicy(Qt::TabFocus);
     bindEvent(box.onClick, form, row.onClick, &box);
 }
 
@@ -259,6 +261,17 @@ void configure(platform::MediaPlayerBar &bar, const ControlRow &, TForm1 &form)
 {
     bar.setDeviceFactory(form.mediaDevices());
 }
+
+// Our own controls tell screen readers what they are (Qt's own controls do
+// by themselves): a label is a label, a picture an image, a panel a group.
+void describeRole(QWidget *control, QAccessible::Role role)
+{
+    platform::describe(control, {.role = role, .name = [control] { return control->accessibleName(); }});
+}
+void describeRole(platform::Label &label) { describeRole(&label, QAccessible::StaticText); }
+void describeRole(platform::ImageBox &picture) { describeRole(&picture, QAccessible::Graphic); }
+void describeRole(platform::Panel &panel) { describeRole(&panel, QAccessible::Grouping); }
+void describeRole(QWidget &) {}
 
 template <typename Control>
 void create(TForm1 &form, Control *TForm1::*field, const ControlRow &row)
@@ -273,6 +286,7 @@ void create(TForm1 &form, Control *TForm1::*field, const ControlRow &row)
     if (row.font != FontId::Window)
         control->setFont(platform::makeFont(fontSpec(row.font)));
     configure(*control, row, form);
+    describeRole(*control);
     if (!row.visible)
         control->hide();
 }
@@ -283,8 +297,11 @@ std::span<const ControlRow> controls() { return rows; }
 
 QList<QWidget *> tabOrder(const TForm1 &form)
 {
-    return {form.Button1, form.Button2, form.Button3, form.MP3Player,
-            form.mp3list, form.btnOpenFolder, form.Highscore};
+    // The board is one stop: of its squares in reading order, only the one
+    // last visited takes Tab (ui/board_keys.cpp).
+    return {form.Button1, form.Button2, form.Button3, form.MP3Player, form.mp3list, form.btnOpenFolder,
+            form.Highscore, form.Square1, form.Square2, form.Square3, form.Square4, form.Square5,
+            form.Square6, form.Square7, form.Square8, form.Square9, form.chkComputer};
 }
 
 void build(TForm1 &form)
@@ -293,6 +310,9 @@ void build(TForm1 &form)
     for (const ControlRow &row : rows)
         std::visit([&](auto field) { create(form, field, row); }, row.field);
     const QList<QWidget *> order = tabOrder(form);
+    for (QWidget *stop : order)
+        if (stop->focusPolicy() == Qt::NoFocus)
+            stop->setFocusPolicy(Qt::TabFocus); // Qt chains only controls that take Tab
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -2,9 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What screen readers are told of the squares and the counts, which change
-// with the game; the other controls, the turn pictures among them, carry
-// their names from the layout table.
+// What screen readers are told of what changes with the game: each square's
+// number and content (in its name, which every reader reads) with whose turn
+// it is (its description), its press action; the counts; which turn picture
+// tells the truth (at a round's start both show, but X is to move); and each
+// move as it is made. The other controls carry their names from the layout
+// table.
 #include "ui/board_controls.h"
 
 #include "platform/controls/accessible.h"
@@ -21,20 +24,46 @@ QString cellValue(int cell)
     return QStringLiteral("leeg");
 }
 
+QString turnText()
+{
+    return game::isToMove(game::Player::X) ? QStringLiteral("Mickey is aan de beurt")
+                                           : QStringLiteral("Donald is aan de beurt");
+}
+
+QString squareName(int cell) { return QStringLiteral("Vak %1, %2").arg(cell).arg(cellValue(cell)); }
+
 } // namespace
 
 void TForm1::describeForScreenReaders()
 {
-    for (int cell = 1; cell <= game::cellCount; ++cell)
-        platform::describe(this->*boardCell(cell).square,
-                           {QAccessible::Button, [cell] { return QStringLiteral("Vak %1").arg(cell); },
-                            [cell] { return cellValue(cell); }});
-    platform::describe(Label4, {QAccessible::StaticText,
-                                [this] { return QStringLiteral("Mickey: %1 gewonnen").arg(Label4->caption()); },
-                                {}});
-    platform::describe(Label5, {QAccessible::StaticText,
-                                [this] { return QStringLiteral("Donald: %1 gewonnen").arg(Label5->caption()); },
-                                {}});
+    platform::describe(this, {.role = QAccessible::Window, .name = [this] { return windowTitle(); }});
+    for (int cell = 1; cell <= game::cellCount; ++cell) {
+        platform::Label *square = this->*boardCell(cell).square;
+        platform::describe(square, {.role = QAccessible::Button,
+                                    .name = [cell] { return squareName(cell); },
+                                    .value = [cell] { return cellValue(cell); },
+                                    .description = turnText,
+                                    .focusable = true,
+                                    .press = [square] { platform::fire(square->onClick); }});
+    }
+    platform::describe(Image2, {.role = QAccessible::Graphic,
+                                .name = [] { return QStringLiteral("Mickey is aan de beurt"); },
+                                .showing = [] { return game::isToMove(game::Player::X); }});
+    platform::describe(Image1, {.role = QAccessible::Graphic,
+                                .name = [] { return QStringLiteral("Donald is aan de beurt"); },
+                                .showing = [] { return game::isToMove(game::Player::O); }});
+    platform::describe(Label4, {.role = QAccessible::StaticText, .name = [this] {
+                                    return QStringLiteral("Mickey: %1 gewonnen").arg(Label4->caption());
+                                }});
+    platform::describe(Label5, {.role = QAccessible::StaticText, .name = [this] {
+                                    return QStringLiteral("Donald: %1 gewonnen").arg(Label5->caption());
+                                }});
+}
+
+void TForm1::announceMove(int cell, game::Player player)
+{
+    announcer_->say(QStringLiteral("Vak %1, %2").arg(cell).arg(player == game::Player::X ? QLatin1Char('X')
+                                                                                          : QLatin1Char('O')));
 }
 
 void TForm1::announceBoard()

@@ -54,6 +54,8 @@ TForm1::TForm1(platform::MediaDeviceFactory mediaDevices, QWidget *parent)
                                                      Image2->size()));
     btnOpenFolder->setGlyph(QImage(QStringLiteral(":/pictures/glyph.bmp")));
     Button1->setFocus();
+    announcer_ = new platform::Announcer(client());
+    setUpBoardKeys();
     describeForScreenReaders();
 
     computerPause_.setSingleShot(true);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/board.h"
+#include "platform/controls/announcer.h"
 #include "platform/controls/button.h"
 #include "platform/controls/check_box.h"
 #include "platform/controls/form.h"
@@ -33,6 +34,9 @@
 class TForm1 : public platform::Form {
     Q_OBJECT
 public:
+    // What the last move told screen readers ("Vak 7, O").
+    QString lastAnnouncement() const { return announcer_->lastText(); }
+
     // The music corner's player makes its sound device with mediaDevices
     // when it is first used.
     explicit TForm1(platform::MediaDeviceFactory mediaDevices, QWidget *parent = nullptr);
@@ -153,6 +157,7 @@ public:
 
 private:
     platform::MediaDeviceFactory mediaDevices_;
+    platform::Announcer *announcer_ = nullptr; // what screen readers hear of each move
     QTimer computerPause_;
     bool computerHeldBack_ = false; // its pause ended while a dialog was open
     QByteArray unsavedName_;        // typed for a save that failed; offered again
@@ -174,5 +179,10 @@ private:
     void computerMoves();
     void dialogsClosed();
     void describeForScreenReaders();
+    void announceMove(int cell, game::Player player);
+    void setUpBoardKeys();
+    void focusSquare(int cell, bool focus);
+    int focusedSquare() const;
+    bool squareKey(int cell, const QKeyEvent &key);
     void announceBoard();
 };

@@ -22,6 +22,13 @@ QHash<const QObject *, AccessibleDescription> &descriptions()
     return all;
 }
 
+// The name each described control was last announced with.
+QHash<const QObject *, QString> &announcedNames()
+{
+    static QHash<const QObject *, QString> all;
+    return all;
+}
+
 class DescribedControl : public QAccessibleWidget {
 public:
     DescribedControl(QWidget *control, const AccessibleDescription &description)
@@ -33,7 +40,35 @@ public:
             return description_.name();
         if (t == QAccessible::Value && description_.value)
             return description_.value();
+        if (t == QAccessible::Description && description_.description)
+            return description_.description();
         return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (description_.showing && widget()->isVisible())
+            state.invisible = !description_.showing();
+        if (description_.focusable && widget()->isEnabled())
+            state.focusable = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (description_.press)
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && description_.press && widget()->isEnabled())
+            description_.press();
+        else
+            QAccessibleWidget::doAction(action);
     }
 
 private:
@@ -44,7 +79,7 @@ const std::array<const char *, MediaPlayerBar::buttonCount> playerButtonNames = 
                                                                                   "Stoppen"};
 
 // One of the bar's three drawn buttons.
-class PlayerButton : public QAccessibleInterface {
+class PlayerButton : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     PlayerButton(MediaPlayerBar *bar, MediaPlayerBar::ButtonKind kind) : bar_(bar), kind_(kind) {}
 
@@ -61,6 +96,17 @@ public:
     {
         return t == QAccessible::Name ? QString::fromUtf8(playerButtonNames[kind_]) : QString();
     }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && !bar_.isNull())
+            bar_->press(kind_);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override
     {
@@ -117,6 +163,12 @@ public:
                 return button;
         return nullptr;
     }
+    // With the bar focused, the framed button is.
+    QAccessibleInterface *focusChild() const override
+    {
+        const auto *bar = static_cast<MediaPlayerBar *>(widget());
+        return bar->hasFocus() ? buttons_[size_t(bar->framedButton())] : nullptr;
+    }
 
 private:
     std::array<PlayerButton *, MediaPlayerBar::buttonCount> buttons_{};
@@ -151,13 +203,25 @@ void describe(QWidget *control, AccessibleDescription description)
     // that the next query makes the described one.
     if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(control))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    QObject::connect(control, &QObject::destroyed, [control] { descriptions().remove(control); });
+    const auto found = descriptions().constFind(control);
+    if (found->name)
+        announcedNames().insert(control, found->name());
+    QObject::connect(control, &QObject::destroyed, [control] {
+        descriptions().remove(control);
+        announcedNames().remove(control);
+    });
 }
 
 void announceChange(QWidget *control)
 {
-    if (!QAccessible::isActive())
-        return;
+    const auto found = descriptions().constFind(control);
+    if (found != descriptions().constEnd() && found->name) {
+        const QString name = found->name();
+        QString &announced = announcedNames()[control];
+        if (name == announced)
+            return;
+        announced = name;
+    }
     // A name change makes a screen reader read the control again, value
     // included; a value-change event is for controls with a numeric value.
     QAccessibleEvent changed(control, QAccessible::NameChanged);

@@ -4,11 +4,20 @@
 
 #include "platform/controls/check_box.h"
 
+#include <QEvent>
+
 namespace platform {
 
 CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent)
 {
     connect(this, &QCheckBox::clicked, this, [this] { fire(onClick); });
+}
+
+bool CheckBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::Shortcut && (focusPolicy() & Qt::TabFocus) && isEnabled())
+        setFocus(Qt::ShortcutFocusReason);
+    return QCheckBox::event(event);
 }
 
 void CheckBox::setTextColor(const QColor &color)

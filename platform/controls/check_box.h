@@ -22,6 +22,11 @@ public:
     void setTextColor(const QColor &color);
 
     Event onClick;
+
+protected:
+    // Its accelerator (Alt and the letter) gives it the focus as well as
+    // toggling it, so that a screen reader says its name and new state.
+    bool event(QEvent *event) override;
 };
 
 } // namespace platform

@@ -4,8 +4,11 @@
 
 #include "platform/controls/label.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace platform {
 
@@ -86,6 +89,32 @@ void Label::paintEvent(QPaintEvent *)
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
     }
+    if (hasFocus()) {
+        // The style's dotted frame, one pixel wide, just inside the edge.
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+}
+
+void Label::keyPressEvent(QKeyEvent *event)
+{
+    if (onKey && onKey(*event))
+        return;
+    QWidget::keyPressEvent(event); // on to the window
+}
+
+void Label::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void Label::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void Label::mousePressEvent(QMouseEvent *event) { clicks_.press(event); }

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace platform {
 
 // A text label. Opaque, it fills its rectangle with its colour; transparent,
@@ -36,6 +38,10 @@ public:
     Event onClick;
     Event onMouseEnter;
     Event onMouseLeave;
+    // A key pressed while the label has the keyboard focus (which only the
+    // keyboard gives it, never a click); whether it was taken. Keys it does
+    // not take go on to the window.
+    std::function<bool(const QKeyEvent &)> onKey;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -45,6 +51,9 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void fitToText();

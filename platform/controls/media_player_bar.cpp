@@ -163,23 +163,42 @@ void MediaPlayerBar::mouseReleaseEvent(QMouseEvent *event)
     update();
     if (button < 0 || buttonAt(event->position().toPoint()) != button)
         return;
+    press(ButtonKind(button));
+}
+
+void MediaPlayerBar::press(ButtonKind button)
+{
+    if (!enabled_[button])
+        return;
     fire([this, button] {
-        run(ButtonKind(button));
+        run(button);
         if (!lastCommandFailed_ && isOpen())
-            enableAfter(ButtonKind(button));
+            enableAfter(button);
     });
+}
+
+void MediaPlayerBar::frame(ButtonKind button)
+{
+    if (button == framed_)
+        return;
+    framed_ = button;
+    update();
+    // The frame is the bar's focus: a screen reader hears the framed button.
+    if (QAccessible::isActive() && hasFocus()) {
+        QAccessibleEvent moved(this, QAccessible::Focus);
+        moved.setChild(int(button));
+        QAccessible::updateAccessibility(&moved);
+    }
 }
 
 void MediaPlayerBar::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Left:
-        framed_ = ButtonKind(std::max(0, int(framed_) - 1));
-        update();
+        frame(ButtonKind(std::max(0, int(framed_) - 1)));
         return;
     case Qt::Key_Right:
-        framed_ = ButtonKind(std::min(buttonCount - 1, int(framed_) + 1));
-        update();
+        frame(ButtonKind(std::min(buttonCount - 1, int(framed_) + 1)));
         return;
     case Qt::Key_Space:
         fire([this] {

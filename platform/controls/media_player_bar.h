@@ -43,6 +43,9 @@ public:
 
     bool isButtonEnabled(ButtonKind button) const { return enabled_[button]; }
     ButtonKind framedButton() const { return framed_; }
+    // What a click on the button does (nothing while it is disabled); for
+    // screen readers' press action.
+    void press(ButtonKind button);
     bool lastCommandFailed() const { return lastCommandFailed_; }
     QRect buttonRect(ButtonKind button) const;
     MediaDevice &device();
@@ -55,6 +58,7 @@ protected:
 
 private:
     void run(ButtonKind button);
+    void frame(ButtonKind button);
     void enableAfter(ButtonKind button);
     void enableOnly(std::initializer_list<ButtonKind> buttons);
     // Play alone, when the device can play.

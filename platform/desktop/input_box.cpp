@@ -25,6 +25,7 @@ InputBoxDialog::InputBoxDialog(const QString &caption, const QString &prompt,
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
 
+    label->setBuddy(edit_); // the edit is named by the prompt
     edit_->setMaxLength(maxLength);
     edit_->setText(defaultText.left(maxLength));
     edit_->selectAll();

@@ -60,7 +60,8 @@ private slots:
         QCOMPARE(window->chkComputer->geometry(), QRect(760, 368, 201, 21));
         window.pressKey(Qt::Key_D, Qt::AltModifier);
         QTRY_VERIFY(window->chkComputer->isChecked());
-        QCOMPARE(QApplication::focusWidget(), window->Button1);
+        QCOMPARE(QApplication::focusWidget(), window->chkComputer); // a screen reader hears it
+        window->Button1->setFocus();
         window.pressKey(Qt::Key_D);
         QVERIFY(!window->chkComputer->isChecked());
         window.click(window->chkComputer);

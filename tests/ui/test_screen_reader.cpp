@@ -57,14 +57,19 @@ private slots:
         PlayFolder folder;
         ScriptedDesktop desktop;
         FormDriver window;
+        // The content is part of the name: readers read names, and Qt's
+        // bridge passes no value of a button on.
         for (int cell = 1; cell <= 9; ++cell) {
-            QCOMPARE(nameOf(window.square(cell)), QStringLiteral("Vak %1").arg(cell));
+            QCOMPARE(nameOf(window.square(cell)), QStringLiteral("Vak %1, leeg").arg(cell));
             QCOMPARE(of(window.square(cell))->role(), QAccessible::Button);
+            QVERIFY(of(window.square(cell))->state().focusable);
         }
         QCOMPARE(squareValues(window), QStringList(9, QStringLiteral("leeg")));
 
         window.clickSquares({1, 9, 5});
         QCOMPARE(squareValues(window), (QStringList{"X", "leeg", "leeg", "leeg", "X", "leeg", "leeg", "leeg", "O"}));
+        QCOMPARE(nameOf(window.square(9)), QStringLiteral("Vak 9, O"));
+        QCOMPARE(nameOf(window.square(5)), QStringLiteral("Vak 5, X"));
         window.pressKey(Qt::Key_R, Qt::AltModifier); // an accelerator clicks after a short flash
         QTRY_COMPARE(squareValues(window), QStringList(9, QStringLiteral("leeg")));
     }
@@ -81,11 +86,72 @@ private slots:
                     shown << nameOf(picture);
             return shown;
         };
-        QCOMPARE(shownTurn(), (QStringList{"Mickey is aan de beurt", "Donald is aan de beurt"}));
+        // At a round's start both pictures show on screen, but X opens.
+        const QString mickey = QStringLiteral("Mickey is aan de beurt");
+        const QString donald = QStringLiteral("Donald is aan de beurt");
+        QVERIFY(window->Image1->isVisible() && window->Image2->isVisible());
+        QCOMPARE(shownTurn(), QStringList{mickey});
+        QCOMPARE(of(window.square(5))->text(QAccessible::Description), mickey);
         window.clickSquare(1);
-        QCOMPARE(shownTurn(), QStringList{QStringLiteral("Donald is aan de beurt")});
+        QCOMPARE(shownTurn(), QStringList{donald});
+        QCOMPARE(of(window.square(5))->text(QAccessible::Description), donald);
         window.clickSquare(2);
-        QCOMPARE(shownTurn(), QStringList{QStringLiteral("Mickey is aan de beurt")});
+        QCOMPARE(shownTurn(), QStringList{mickey});
+        window.pressKey(Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(window->Image1->isVisible() && window->Image2->isVisible());
+        QCOMPARE(shownTurn(), QStringList{mickey});
+    }
+
+    void aSquaresPressActionPlaysIt()
+    {
+        PlayFolder folder;
+        ScriptedDesktop desktop;
+        FormDriver window;
+        QAccessibleActionInterface *actions = of(window.square(7))->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(FormDriver::board(), QStringLiteral("......x.."));
+        QCOMPARE(window->lastAnnouncement(), QStringLiteral("Vak 7, X"));
+        QVERIFY(QApplication::focusWidget() != window.square(7)); // pressing is not focusing
+    }
+
+    // What the notification says; that a reader hears it, and that no name
+    // changes without a change, the end-to-end test checks over AT-SPI.
+    void everyMoveIsAnnouncedAsItsSquareAndMark()
+    {
+        PlayFolder folder;
+        ScriptedDesktop desktop;
+        FormDriver window;
+        QCOMPARE(window->lastAnnouncement(), QString());
+        window.clickSquare(5);
+        QCOMPARE(window->lastAnnouncement(), QStringLiteral("Vak 5, X"));
+        window.pressKey(Qt::Key_1);
+        QCOMPARE(window->lastAnnouncement(), QStringLiteral("Vak 1, O"));
+        window.clickSquare(1); // taken: no move, nothing new to say
+        QCOMPARE(window->lastAnnouncement(), QStringLiteral("Vak 1, O"));
+        window.pressKey(Qt::Key_9);
+        QCOMPARE(window->lastAnnouncement(), QStringLiteral("Vak 9, X"));
+    }
+
+    void windowLabelsAndPicturesHaveTheirRoles()
+    {
+        PlayFolder folder;
+        ScriptedDesktop desktop;
+        FormDriver window;
+        QCOMPARE(of(&window.form())->role(), QAccessible::Window);
+        QCOMPARE(nameOf(&window.form()), window->windowTitle());
+        QCOMPARE(of(window->Label2)->role(), QAccessible::StaticText);
+        QCOMPARE(nameOf(window->Label2), QStringLiteral("X Mickey:"));
+        QCOMPARE(of(window->Image3)->role(), QAccessible::Graphic);
+        QCOMPARE(nameOf(window->Image3), QStringLiteral("Plaatje van vak 1"));
+        QCOMPARE(of(window->panel1)->role(), QAccessible::Grouping);
+        // No control the keyboard reaches is nameless.
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+            if (face && face->state().focusable && control->isVisible())
+                QVERIFY2(!face->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(control->objectName()));
+        }
     }
 
     void theCountsSayWhoWonHowOften()
@@ -118,6 +184,13 @@ private slots:
             QCOMPARE(bar->childAt(button->rect().center().x(), button->rect().center().y()), button);
         }
         QCOMPARE(names, (QStringList{"Afspelen", "Pauze", "Stoppen"}));
+        for (int i = 0; i < bar->childCount(); ++i) {
+            QAccessibleActionInterface *actions = bar->child(i)->actionInterface();
+            QVERIFY(actions && actions->actionNames() == QStringList{QAccessibleActionInterface::pressAction()});
+        }
+        // Pressing a disabled button does nothing, as a click would.
+        bar->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(desktop.errors.isEmpty());
     }
 };
 

@@ -250,15 +250,19 @@ private slots:
         PlayFolder folder;
         ScriptedDesktop desktop;
         FormDriver window;
+        // The seven stops of the controls, then the board (one stop) and the
+        // computer's box, then round again.
         const QList<QWidget *> order = {window->Button2, window->Button3, window->MP3Player,
                                         window->mp3list, window->btnOpenFolder, window->Highscore,
-                                        window->Button1};
+                                        window->Square1, window->chkComputer, window->Button1};
         for (QWidget *next : order) {
             window.pressKey(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
-        window.pressKey(Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), window->Highscore);
+        for (qsizetype i = order.size() - 2; i >= 0; --i) {
+            window.pressKey(Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), order[i]);
+        }
     }
 
     void anAcceleratorLetterAloneClicksItsButtonFromAButton()

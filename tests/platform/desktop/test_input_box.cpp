@@ -6,6 +6,7 @@
 #include "platform/desktop/input_box.h"
 #include "support/test_main.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 
 class TestInputBox : public QObject {
@@ -29,6 +30,16 @@ private slots:
         QTest::keyClick(cancelled.edit(), Qt::Key_Escape);
         QCOMPARE(cancelled.result(), int(QDialog::Rejected));
         QCOMPARE(cancelled.windowTitle(), QStringLiteral("Score opslaan"));
+    }
+
+    void theNameBoxIsNamedByThePromptAndShowsTheGivenText()
+    {
+        platform::InputBoxDialog dialog(QStringLiteral("Score opslaan"), QStringLiteral("Vul je naam hier in!"),
+                                        QStringLiteral("Anna"));
+        QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(dialog.edit());
+        QVERIFY(edit);
+        QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("Vul je naam hier in!"));
+        QCOMPARE(dialog.text(), QStringLiteral("Anna"));
     }
 };
 
