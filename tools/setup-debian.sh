@@ -16,7 +16,8 @@ runtime=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa
          fonts-urw-base35 fonts-dejavu-core)
 package=(dpkg-dev file binutils)
 tests=(xvfb xauth xdotool desktop-file-utils appstream clang libclang-rt-14-dev
-       lintian reuse "${package[@]}")
+       lintian reuse "${package[@]}"
+       at-spi2-core python3-pyatspi orca dbus-x11 openbox)
 
 wanted=("${build[@]}" "${runtime[@]}")
 case "${1:-}" in
