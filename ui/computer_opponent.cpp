@@ -7,7 +7,7 @@
 // always opens, so the computer never moves first.
 #include "ui/board_controls.h"
 
-#include "game/computer_player.h"
+#include "game/computer_levels.h"
 #include "platform/desktop/modal_state.h"
 
 void TForm1::chkComputerClick(QObject *)
@@ -52,7 +52,9 @@ void TForm1::computerMoves()
         computerHeldBack_ = true;
         return;
     }
-    const int cell = game::chooseMove(game::currentPosition(), game::Mark::O, random_);
+    // The level as it is now: a change during the pause counts for this move.
+    const auto level = game::Level(cmbLevel->currentIndex());
+    const int cell = game::chooseMove(game::currentPosition(), game::Mark::O, level, random_);
     if (cell == 0)
         return;
     // A failed load of "o.jpg" escapes to the event guard like a click's

@@ -168,6 +168,10 @@ const ControlRow rows[] = {
     {.name = "chkComputer", .field = &T::chkComputer, .place = {760, 368, 201, 21},
      .text = "&Donald is de computer", .font = FontId::Command, .textColour = clWindowText,
      .onClick = &T::chkComputerClick},
+    {.name = "lblLevel", .field = &T::lblLevel, .place = {760, 398, 57, 17}, .text = "&Niveau:",
+     .font = FontId::Command, .textColour = clWindowText},
+    {.name = "cmbLevel", .field = &T::cmbLevel, .place = {820, 396, 141, 21},
+     .text = "Makkelijk|Gewoon|Onverslaanbaar", .font = FontId::Command, .accessibleName = "Niveau"},
     {.name = "Highscore", .field = &T::Highscore, .place = {1008, 136, 201, 273},
      .font = FontId::Memo, .textColour = clWindowText, .colour = clHotLight,
      .accessibleName = "Highscores"},
@@ -247,6 +251,22 @@ void configure(platform::SpinEdit &spin, const ControlRow &row, TForm1 &form)
     bindEvent(spin.onChange, form, row.onChange, &spin);
 }
 
+void configure(platform::BuddyLabel &label, const ControlRow &row, TForm1 &)
+{
+    label.setText(QString::fromUtf8(row.text));
+    if (row.textColour.isValid()) {
+        QPalette p = label.palette();
+        p.setColor(QPalette::WindowText, row.textColour);
+        label.setPalette(p);
+    }
+}
+
+// The items, in order, are the text's parts between '|'.
+void configure(platform::ComboBox &list, const ControlRow &row, TForm1 &)
+{
+    list.addItems(QString::fromUtf8(row.text).split(QLatin1Char('|')));
+}
+
 void configure(platform::CheckBox &box, const ControlRow &row, TForm1 &form)
 {
     box.setText(QString::fromUtf8(row.text));
@@ -301,7 +321,7 @@ QList<QWidget *> tabOrder(const TForm1 &form)
     // last visited takes Tab (ui/board_keys.cpp).
     return {form.Button1, form.Button2, form.Button3, form.MP3Player, form.mp3list, form.btnOpenFolder,
             form.Highscore, form.Square1, form.Square2, form.Square3, form.Square4, form.Square5,
-            form.Square6, form.Square7, form.Square8, form.Square9, form.chkComputer};
+            form.Square6, form.Square7, form.Square8, form.Square9, form.chkComputer, form.cmbLevel};
 }
 
 void build(TForm1 &form)
@@ -309,6 +329,7 @@ void build(TForm1 &form)
     form.client()->setFont(platform::makeFont(fontSpec(FontId::Window)));
     for (const ControlRow &row : rows)
         std::visit([&](auto field) { create(form, field, row); }, row.field);
+    form.lblLevel->setBuddy(form.cmbLevel);
     const QList<QWidget *> order = tabOrder(form);
     for (QWidget *stop : order)
         if (stop->focusPolicy() == Qt::NoFocus)

@@ -27,7 +27,8 @@ using Field = std::variant<platform::Label *TForm1::*, platform::ImageBox *TForm
                            platform::GlyphButton *TForm1::*, platform::Memo *TForm1::*,
                            platform::ListBox *TForm1::*, platform::StaticText *TForm1::*,
                            platform::SpinEdit *TForm1::*, platform::MediaPlayerBar *TForm1::*,
-                           platform::CheckBox *TForm1::*>;
+                           platform::CheckBox *TForm1::*, platform::BuddyLabel *TForm1::*,
+                           platform::ComboBox *TForm1::*>;
 
 struct ControlRow {
     const char *name;

@@ -4,6 +4,7 @@
 
 #include "ui/tform1.h"
 
+#include "game/computer_levels.h"
 #include "platform/desktop/dialogs.h"
 #include "platform/desktop/modal_state.h"
 #include "platform/pictures/jpeg_picture.h"
@@ -55,6 +56,7 @@ TForm1::TForm1(platform::MediaDeviceFactory mediaDevices, QWidget *parent)
     btnOpenFolder->setGlyph(QImage(QStringLiteral(":/pictures/glyph.bmp")));
     Button1->setFocus();
     announcer_ = new platform::Announcer(client());
+    cmbLevel->setCurrentIndex(int(game::Level::Normal));
     setUpBoardKeys();
     describeForScreenReaders();
 

@@ -6,8 +6,10 @@
 
 #include "game/board.h"
 #include "platform/controls/announcer.h"
+#include "platform/controls/buddy_label.h"
 #include "platform/controls/button.h"
 #include "platform/controls/check_box.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/form.h"
 #include "platform/controls/image_box.h"
 #include "platform/controls/label.h"
@@ -71,6 +73,8 @@ public:
     platform::Memo *Highscore = nullptr;
     platform::Label *Label6 = nullptr;
     platform::CheckBox *chkComputer = nullptr;
+    platform::BuddyLabel *lblLevel = nullptr;
+    platform::ComboBox *cmbLevel = nullptr;
 
     // Window events (tform1.cpp, board_handlers.cpp, score_handlers.cpp).
     void FormCreate(QObject *Sender);

@@ -4,6 +4,8 @@
 
 #include "platform/controls/form.h"
 
+#include "platform/controls/buddy_label.h"
+
 #include "platform/controls/accelerator.h"
 #include "platform/controls/button.h"
 #include "platform/controls/media_player_bar.h"
@@ -83,6 +85,14 @@ void FormClient::keyPressEvent(QKeyEvent *event)
         for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
             if (button->isVisible() && button->isEnabled() && acceleratorOf(button->text()) == key[0].toUpper()) {
                 button->click();
+                return;
+            }
+        }
+        // A caption's letter goes to the control it names, as Alt and the letter do.
+        for (BuddyLabel *label : findChildren<BuddyLabel *>()) {
+            QWidget *named = label->buddy();
+            if (named && named->isVisible() && named->isEnabled() && acceleratorOf(label->text()) == key[0].toUpper()) {
+                named->setFocus(Qt::ShortcutFocusReason);
                 return;
             }
         }

@@ -5,7 +5,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Plays the real program alone under X, by keyboard only: Alt+D makes the
-# computer Donald, the keypad and the main-row digits make Mickey's moves,
+# computer Donald, Alt+N and End make it unbeatable, the keypad and the main-row digits make Mickey's moves,
 # the computer answers, takes the win Mickey leaves it, and a stop saves
 # Mickey's own count.
 # Usage: play_alone.sh PROGRAM ASSETS_FOLDER
@@ -20,6 +20,9 @@ title=$(basename "$program")
 
 xdotool key --window "$window" alt+d
 sleep 0.5
+# The level: Alt+N, then End picks the last, "Onverslaanbaar".
+xdotool key --window "$window" alt+n End
+sleep 0.3
 # Mickey: 1 on the keypad (the computer must answer in the centre), 2 on the
 # main row (it must block on 3), then 4, which leaves it 3-5-7.
 for key in KP_1 2 4; do

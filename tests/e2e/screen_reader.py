@@ -235,7 +235,13 @@ box = named('Donald is de computer', pyatspi.ROLE_CHECK_BOX)
 check('Alt+D puts the focus on the box and checks it',
       wait_for(lambda: focused_name() == 'Donald is de computer') and has(box, pyatspi.STATE_CHECKED))
 check_spoken('Orca reads the box', mark, r'^Donald is de computer check box')
-keys('shift+Tab')
+mark = len(speech())
+keys('alt+n')
+level = focused()
+check('Alt+N puts the focus on the level', level is not None and level.getRole() == pyatspi.ROLE_COMBO_BOX,
+      focused_name())
+check_spoken('Orca reads the level\'s name and value', mark, r'Niveau.*Gewoon|Niveau: combo box')
+keys('shift+Tab', 'shift+Tab')
 check('back on the board at its square', wait_for(lambda: focused_name() == 'Vak 1, O'), focused_name())
 mark = len(speech())
 keys('Right', 'Return')
@@ -255,9 +261,9 @@ check('a new round starts with Mickey\'s turn',
       has(named('Mickey is aan de beurt'), pyatspi.STATE_SHOWING)
       and not has(named('Donald is aan de beurt'), pyatspi.STATE_SHOWING))
 
-# The player bar: from the board, past the box and three buttons; the
-# arrows move its frame and are heard.
-keys(*['Tab'] * 5)
+# The player bar: from the board, past the box, the level and three
+# buttons; the arrows move its frame and are heard.
+keys(*['Tab'] * 6)
 check('the player bar\'s framed button has the focus', wait_for(lambda: focused_name() == 'Afspelen'),
       focused_name())
 mark = len(speech())

@@ -4,6 +4,7 @@
 
 // The computer opponent's search, checked against every game X can play.
 #include "game/computer_player.h"
+#include "support/positions.h"
 #include "support/test_main.h"
 
 #include <functional>
@@ -12,26 +13,6 @@ using game::Mark;
 using game::Position;
 
 namespace {
-
-Position positionOf(const char *cells)
-{
-    Position position;
-    for (size_t i = 0; i < position.size(); ++i)
-        position[i] = Mark(cells[i]);
-    return position;
-}
-
-Mark mover(const Position &position)
-{
-    const auto count = [&](Mark m) { return std::count(position.begin(), position.end(), m); };
-    return count(Mark::X) == count(Mark::O) ? Mark::X : Mark::O;
-}
-
-bool over(const Position &position)
-{
-    return game::winner(position) != Mark::Free
-           || std::find(position.begin(), position.end(), Mark::Free) == position.end();
-}
 
 // Written apart from the search under test: whether O, to move or not, can
 // force three in a row whatever X does (a plain AND/OR search, no scores).

@@ -5,12 +5,15 @@
 // The computer opponent on the real window: the box, the pause, the ignored
 // clicks and keys, cancelling, the rounds it never opens, a win it takes,
 // the count a save records and a broken "o.jpg".
+#include "game/computer_levels.h"
 #include "platform/pictures/jpeg_picture.h"
 #include "support/form_driver.h"
 #include "support/play_folder.h"
 #include "support/scripted_desktop.h"
 #include "support/test_main.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QElapsedTimer>
 
 namespace {
@@ -20,7 +23,8 @@ constexpr int replyTimeoutMs = 5000;
 constexpr int longestPauseMs = 800;
 
 // A play folder and the window with the computer playing O, switched on
-// the way a player does: Alt+D.
+// the way a player does: Alt+D; at its unbeatable level, whose replies are
+// known (the levels have their own tests).
 struct ComputerFixture {
     PlayFolder folder;
     ScriptedDesktop desktop;
@@ -31,6 +35,7 @@ struct ComputerFixture {
         window.pressKey(Qt::Key_D, Qt::AltModifier); // an accelerator clicks after a short flash
         if (!QTest::qWaitFor([this] { return window->chkComputer->isChecked(); }))
             qFatal("Alt+D did not check the box");
+        window->cmbLevel->setCurrentIndex(int(game::Level::Unbeatable));
     }
 
     // X's click, then the computer's reply.
@@ -119,6 +124,7 @@ private slots:
         PlayFolder folder;
         ScriptedDesktop desktop;
         FormDriver window;
+        window->cmbLevel->setCurrentIndex(int(game::Level::Unbeatable)); // its reply is the centre
         window.clickSquare(9);
         QVERIFY(!window->computerIsThinking());
         window.pressKey(Qt::Key_D, Qt::AltModifier);
@@ -260,6 +266,91 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(FormDriver::board().count(QLatin1Char('o')), 1, replyTimeoutMs);
         QVERIFY2(sinceClosed.elapsed() >= pauseMs - 20, qPrintable(QString::number(sinceClosed.elapsed())));
         QVERIFY(f.desktop.errors.isEmpty());
+    }
+
+    void theLevelStartsNormalAndTheKeysReachAndChooseIt()
+    {
+        PlayFolder folder;
+        ScriptedDesktop desktop;
+        FormDriver window;
+        QCOMPARE(window->lblLevel->geometry(), QRect(760, 398, 57, 17));
+        QCOMPARE(window->cmbLevel->geometry(), QRect(820, 396, 141, 21));
+        QCOMPARE(window->lblLevel->text(), QStringLiteral("&Niveau:"));
+        QStringList items;
+        for (int i = 0; i < window->cmbLevel->count(); ++i)
+            items << window->cmbLevel->itemText(i);
+        QCOMPARE(items, (QStringList{"Makkelijk", "Gewoon", "Onverslaanbaar"}));
+        QCOMPARE(window->cmbLevel->currentText(), QStringLiteral("Gewoon"));
+        QVERIFY(window->cmbLevel->isEnabled() && !window->chkComputer->isChecked());
+        // Readers name a drop-down by the label that names it (Qt on Linux
+        // gives the drop-down's own name as its text).
+        QAccessibleInterface *level = QAccessible::queryAccessibleInterface(window->cmbLevel);
+        const auto labels = level->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Niveau:"));
+        QCOMPARE(level->text(QAccessible::Value), QStringLiteral("Gewoon"));
+
+        window.pressKey(Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), window->cmbLevel);
+        const QList<QPair<Qt::Key, QString>> steps = {{Qt::Key_Down, "Onverslaanbaar"}, {Qt::Key_Home, "Makkelijk"},
+                                                      {Qt::Key_End, "Onverslaanbaar"}, {Qt::Key_Up, "Gewoon"}};
+        for (const auto &[key, chosen] : steps) {
+            window.pressKey(key);
+            QCOMPARE(window->cmbLevel->currentText(), chosen);
+        }
+        window->Button1->setFocus();
+        window.pressKey(Qt::Key_N); // the letter alone, from a button
+        QCOMPARE(QApplication::focusWidget(), window->cmbLevel);
+        QCOMPARE(window->cmbLevel->currentText(), QStringLiteral("Gewoon"));
+    }
+
+    void theMouseChoosesALevel()
+    {
+        PlayFolder folder;
+        ScriptedDesktop desktop;
+        FormDriver window;
+        window.click(window->cmbLevel);
+        QAbstractItemView *list = window->cmbLevel->view();
+        QTRY_VERIFY(list->isVisible());
+        QTest::qWait(QApplication::doubleClickInterval() + 100); // a release this soon only ends the opening click
+        const QRect easy = list->visualRect(list->model()->index(0, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, easy.center());
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(window->cmbLevel->currentText(), QStringLiteral("Makkelijk"));
+    }
+
+    void theDigitsPlayWhileTheLevelHasTheFocusButNotIntoItsOpenList()
+    {
+        PlayFolder folder;
+        ScriptedDesktop desktop;
+        FormDriver window;
+        window.pressKey(Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), window->cmbLevel);
+        window.pressKey(Qt::Key_5);
+        QCOMPARE(FormDriver::board(), QStringLiteral("....x...."));
+        QCOMPARE(window->cmbLevel->currentText(), QStringLiteral("Gewoon"));
+        window->cmbLevel->showPopup();
+        QTRY_VERIFY(window->cmbLevel->view()->isVisible());
+        QTest::keyClick(window->cmbLevel->view(), Qt::Key_1);
+        QCOMPARE(FormDriver::board(), QStringLiteral("....x...."));
+        window->cmbLevel->hidePopup();
+    }
+
+    void aLevelChosenDuringThePauseCountsForTheMoveAboutToBeMade()
+    {
+        // After X's corner only the centre keeps O from losing: the
+        // unbeatable level always takes it; the easy one would rarely.
+        ComputerFixture f;
+        for (int round = 0; round < 4; ++round) {
+            f.window->cmbLevel->setCurrentIndex(int(game::Level::Easy));
+            f.window.clickSquare(1);
+            QVERIFY(f.window->computerIsThinking());
+            f.window->cmbLevel->setCurrentIndex(int(game::Level::Unbeatable));
+            QTRY_VERIFY_WITH_TIMEOUT(!f.window->computerIsThinking(), replyTimeoutMs);
+            QCOMPARE(FormDriver::board(), QStringLiteral("x...o...."));
+            f.window.pressKey(Qt::Key_R, Qt::AltModifier);
+            QTRY_COMPARE(FormDriver::board(), QStringLiteral("........."));
+        }
     }
 };
 

@@ -250,11 +250,12 @@ private slots:
         PlayFolder folder;
         ScriptedDesktop desktop;
         FormDriver window;
-        // The seven stops of the controls, then the board (one stop) and the
-        // computer's box, then round again.
+        // The seven stops of the controls, then the board (one stop), the
+        // computer's box and its level, then round again.
         const QList<QWidget *> order = {window->Button2, window->Button3, window->MP3Player,
                                         window->mp3list, window->btnOpenFolder, window->Highscore,
-                                        window->Square1, window->chkComputer, window->Button1};
+                                        window->Square1, window->chkComputer, window->cmbLevel,
+                                        window->Button1};
         for (QWidget *next : order) {
             window.pressKey(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
