@@ -7,14 +7,20 @@
 // music corner's first use), hands them to the window and runs the loop.
 #include "platform/desktop/application.h"
 #include "platform/desktop/qt_desktop.h"
+#include "platform/desktop/translation.h"
 #include "platform/sound/gst_media_device.h"
 #include "ui/tform1.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    platform::installTranslation(QLocale::system().uiLanguages(),
+                                 {programFolder + QStringLiteral("/translations"),
+                                  programFolder + QStringLiteral("/" BKE_INSTALLED_TRANSLATIONS)});
     platform::prepareApplication();
     platform::QtDesktop desktop;
     platform::installDesktop(&desktop);

@@ -10,14 +10,14 @@
 # through sudo when not root.
 set -euo pipefail
 
-build=(cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev
+build=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libjpeg62-turbo-dev
        libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev)
 runtime=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa
          fonts-urw-base35 fonts-dejavu-core)
 package=(dpkg-dev file binutils)
 tests=(xvfb xauth xdotool desktop-file-utils appstream clang libclang-rt-14-dev
        lintian reuse "${package[@]}"
-       at-spi2-core python3-pyatspi orca dbus-x11 openbox)
+       python3 at-spi2-core python3-pyatspi orca dbus-x11 openbox)
 
 wanted=("${build[@]}" "${runtime[@]}")
 case "${1:-}" in

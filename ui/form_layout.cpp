@@ -9,6 +9,8 @@
 #include "platform/desktop/fonts.h"
 #include "platform/controls/colours.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace form_layout {
@@ -18,91 +20,95 @@ using namespace platform::colours;
 using T = TForm1;
 
 const ControlRow rows[] = {
-    {.name = "Label1", .field = &T::Label1, .place = {360, 80, 420, 43}, .text = "Boter, kaas en eieren",
+    {.name = "Label1", .field = &T::Label1, .place = {360, 80, 420, 43},
+     .text = QT_TRANSLATE_NOOP("Window", "Boter, kaas en eieren"),
      .font = FontId::Title, .textColour = clFuchsia, .colour = clSkyBlue, .autoSize = true},
     {.name = "Label4", .field = &T::Label4, .place = {904, 192, 13, 22}, .text = "0",
      .font = FontId::ScoreDigits, .textColour = clPurple, .colour = clSkyBlue, .autoSize = true,
-     .accessibleName = "Mickey: gewonnen"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Mickey: gewonnen")},
     {.name = "Label5", .field = &T::Label5, .place = {904, 240, 13, 22}, .text = "0",
      .font = FontId::ScoreDigits, .textColour = clPurple, .colour = clSkyBlue, .autoSize = true,
-     .accessibleName = "Donald: gewonnen"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Donald: gewonnen")},
     {.name = "Image1", .field = &T::Image1, .place = {344, 288, 83, 75},
-     .accessibleName = "Donald is aan de beurt"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Donald is aan de beurt")},
     {.name = "Image2", .field = &T::Image2, .place = {344, 176, 81, 73},
-     .accessibleName = "Mickey is aan de beurt"},
-    {.name = "Label2", .field = &T::Label2, .place = {776, 192, 95, 22}, .text = "X Mickey:",
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Mickey is aan de beurt")},
+    {.name = "Label2", .field = &T::Label2, .place = {776, 192, 95, 22},
+     .text = QT_TRANSLATE_NOOP("Window", "X Mickey:"),
      .font = FontId::PlayerName, .textColour = clPurple, .colour = clSkyBlue, .autoSize = true},
-    {.name = "Label3", .field = &T::Label3, .place = {776, 240, 97, 22}, .text = "O Donald:",
+    {.name = "Label3", .field = &T::Label3, .place = {776, 240, 97, 22},
+     .text = QT_TRANSLATE_NOOP("Window", "O Donald:"),
      .font = FontId::PlayerName, .textColour = clPurple, .colour = clSkyBlue, .autoSize = true},
-    {.name = "Label6", .field = &T::Label6, .place = {1008, 112, 94, 19}, .text = "Highscores",
+    {.name = "Label6", .field = &T::Label6, .place = {1008, 112, 94, 19},
+     .text = QT_TRANSLATE_NOOP("Window", "Highscores"),
      .font = FontId::Heading, .textColour = clWindowText, .colour = clSkyBlue, .autoSize = true},
     {.name = "Button1X", .field = &T::Button1X, .place = {784, 8, 49, 33}, .text = "Button1X",
      .visible = false, .onClick = &T::Button1XClick},
     {.name = "panel1", .field = &T::panel1, .place = {432, 136, 289, 273}, .colour = clBackground,
-     .accessibleName = "Speelbord"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Speelbord")},
 
     // The board: each square after the picture of its own cell, so it lies above it.
     {.name = "Image7", .field = &T::Image7, .place = {8, 184, 81, 81}, .parent = &T::panel1,
-     .accessibleName = "Plaatje van vak 7"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Plaatje van vak 7")},
     {.name = "Image5", .field = &T::Image5, .place = {104, 184, 81, 81}, .parent = &T::panel1,
-     .accessibleName = "Plaatje van vak 8"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Plaatje van vak 8")},
     {.name = "Image11", .field = &T::Image11, .place = {200, 184, 81, 81}, .parent = &T::panel1,
-     .accessibleName = "Plaatje van vak 9"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Plaatje van vak 9")},
     {.name = "Image8", .field = &T::Image8, .place = {8, 96, 81, 81}, .parent = &T::panel1,
-     .accessibleName = "Plaatje van vak 4"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Plaatje van vak 4")},
     {.name = "Image6", .field = &T::Image6, .place = {104, 96, 81, 81}, .parent = &T::panel1,
-     .accessibleName = "Plaatje van vak 5"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Plaatje van vak 5")},
     {.name = "Image10", .field = &T::Image10, .place = {200, 96, 81, 81}, .parent = &T::panel1,
-     .accessibleName = "Plaatje van vak 6"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Plaatje van vak 6")},
     {.name = "Image9", .field = &T::Image9, .place = {200, 8, 81, 81}, .parent = &T::panel1,
-     .accessibleName = "Plaatje van vak 3"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Plaatje van vak 3")},
     {.name = "Square4", .field = &T::Square4, .place = {8, 96, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square4Click,
      .onMouseEnter = &T::Square4MouseEnter, .onMouseLeave = &T::Square4MouseLeave,
-     .accessibleName = "Vak 4"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Vak 4")},
     {.name = "Image4", .field = &T::Image4, .place = {104, 8, 81, 81}, .parent = &T::panel1,
-     .accessibleName = "Plaatje van vak 2"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Plaatje van vak 2")},
     {.name = "Image3", .field = &T::Image3, .place = {8, 8, 81, 81}, .parent = &T::panel1,
-     .accessibleName = "Plaatje van vak 1"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Plaatje van vak 1")},
     {.name = "Square1", .field = &T::Square1, .place = {8, 8, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square1Click,
      .onMouseEnter = &T::Square1MouseEnter, .onMouseLeave = &T::Square1MouseLeave,
-     .accessibleName = "Vak 1"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Vak 1")},
     {.name = "Square2", .field = &T::Square2, .place = {104, 8, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square2Click,
      .onMouseEnter = &T::Square2MouseEnter, .onMouseLeave = &T::Square2MouseLeave,
-     .accessibleName = "Vak 2"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Vak 2")},
     {.name = "Square3", .field = &T::Square3, .place = {200, 8, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square3Click,
      .onMouseEnter = &T::Square3MouseEnter, .onMouseLeave = &T::Square3MouseLeave,
-     .accessibleName = "Vak 3"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Vak 3")},
     {.name = "Square6", .field = &T::Square6, .place = {200, 96, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square6Click,
      .onMouseEnter = &T::Square6MouseEnter, .onMouseLeave = &T::Square6MouseLeave,
-     .accessibleName = "Vak 6"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Vak 6")},
     {.name = "Square9", .field = &T::Square9, .place = {200, 184, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square9Click,
      .onMouseEnter = &T::Square9MouseEnter, .onMouseLeave = &T::Square9MouseLeave,
-     .accessibleName = "Vak 9"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Vak 9")},
     {.name = "Square8", .field = &T::Square8, .place = {104, 184, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square8Click,
      .onMouseEnter = &T::Square8MouseEnter, .onMouseLeave = &T::Square8MouseLeave,
-     .accessibleName = "Vak 8"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Vak 8")},
     {.name = "Square7", .field = &T::Square7, .place = {8, 184, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square7Click,
      .onMouseEnter = &T::Square7MouseEnter, .onMouseLeave = &T::Square7MouseLeave,
-     .accessibleName = "Vak 7"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Vak 7")},
     {.name = "Square5", .field = &T::Square5, .place = {104, 96, 81, 81}, .parent = &T::panel1,
      .font = FontId::Square, .colour = clGray, .onClick = &T::Square5Click,
      .onMouseEnter = &T::Square5MouseEnter, .onMouseLeave = &T::Square5MouseLeave,
-     .accessibleName = "Vak 5"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Vak 5")},
 
     {.name = "spinedit2", .field = &T::spinedit2, .place = {920, 192, 17, 22}, .visible = false,
      .onChange = &T::spinedit2Change,
-     .accessibleName = "Gewonnen door Donald"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Gewonnen door Donald")},
     {.name = "SpinEdit1", .field = &T::SpinEdit1, .place = {920, 232, 17, 22}, .visible = false,
      .onChange = &T::SpinEdit1Change,
-     .accessibleName = "Gewonnen door Mickey"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Gewonnen door Mickey")},
     {.name = "Button4X", .field = &T::Button4X, .place = {786, 104, 47, 33}, .text = "Button4X",
      .visible = false, .onClick = &T::Button4XClick},
     {.name = "Button3X", .field = &T::Button3X, .place = {786, 72, 47, 33}, .text = "Button3X",
@@ -144,37 +150,39 @@ const ControlRow rows[] = {
     {.name = "NiemWint", .field = &T::NiemWint, .place = {848, 312, 17, 33}, .text = "NiemWint",
      .visible = false, .onClick = &T::NiemWintClick},
     {.name = "Button3", .field = &T::Button3, .place = {760, 160, 201, 25},
-     .text = "&Helemaal opnieuw beginnen", .font = FontId::Command, .textColour = clWindowText,
-     .onClick = &T::Button3Click},
+     .text = QT_TRANSLATE_NOOP("Window", "&Helemaal opnieuw beginnen"), .font = FontId::Command,
+     .textColour = clWindowText, .onClick = &T::Button3Click},
     {.name = "MP3Player", .field = &T::MP3Player, .place = {176, 72, 85, 33},
-     .accessibleName = "Muziekspeler"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Muziekspeler")},
     {.name = "Button1", .field = &T::Button1, .place = {760, 128, 201, 25},
-     .text = "&Ronde opnieuw spelen", .font = FontId::Command, .textColour = clBlack,
+     .text = QT_TRANSLATE_NOOP("Window", "&Ronde opnieuw spelen"), .font = FontId::Command, .textColour = clBlack,
      .onClick = &T::Button1Click},
     {.name = "Button2", .field = &T::Button2, .place = {760, 296, 201, 49},
-     .text = "&Stoppen met het spel", .font = FontId::Command, .textColour = clWindowText,
+     .text = QT_TRANSLATE_NOOP("Window", "&Stoppen met het spel"), .font = FontId::Command, .textColour = clWindowText,
      .onClick = &T::Button2Click},
     {.name = "mp3list", .field = &T::mp3list, .place = {8, 136, 289, 273}, .colour = clHotLight,
      .onClick = &T::mp3listClick,
-     .accessibleName = "Muziekbestanden"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Muziekbestanden")},
     {.name = "btnOpenFolder", .field = &T::btnOpenFolder, .place = {16, 72, 145, 33},
-     .text = "&Voeg muziek toe", .font = FontId::MusicButton, .textColour = clWindowText,
+     .text = QT_TRANSLATE_NOOP("Window", "&Voeg muziek toe"), .font = FontId::MusicButton, .textColour = clWindowText,
      .onClick = &T::btnOpenFolderClick},
     {.name = "Txtfolder", .field = &T::Txtfolder, .place = {32, 112, 45, 17}, .text = "Txtfolder",
      .visible = false,
-     .accessibleName = "Muziekmap"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Muziekmap")},
     {.name = "Panel2", .field = &T::Panel2, .place = {304, 8, 17, 505}, .colour = clBtnFace,
-     .accessibleName = "Scheidingslijn"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Scheidingslijn")},
     {.name = "chkComputer", .field = &T::chkComputer, .place = {760, 368, 201, 21},
-     .text = "&Donald is de computer", .font = FontId::Command, .textColour = clWindowText,
+     .text = QT_TRANSLATE_NOOP("Window", "&Donald is de computer"), .font = FontId::Command, .textColour = clWindowText,
      .onClick = &T::chkComputerClick},
-    {.name = "lblLevel", .field = &T::lblLevel, .place = {760, 398, 57, 17}, .text = "&Niveau:",
+    {.name = "lblLevel", .field = &T::lblLevel, .place = {760, 398, 57, 17},
+     .text = QT_TRANSLATE_NOOP("Window", "&Niveau:"),
      .font = FontId::Command, .textColour = clWindowText},
     {.name = "cmbLevel", .field = &T::cmbLevel, .place = {820, 396, 141, 21},
-     .text = "Makkelijk|Gewoon|Onverslaanbaar", .font = FontId::Command, .accessibleName = "Niveau"},
+     .text = QT_TRANSLATE_NOOP("Window", "Makkelijk|Gewoon|Onverslaanbaar"), .font = FontId::Command,
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Niveau")},
     {.name = "Highscore", .field = &T::Highscore, .place = {1008, 136, 201, 273},
      .font = FontId::Memo, .textColour = clWindowText, .colour = clHotLight,
-     .accessibleName = "Highscores"},
+     .accessibleName = QT_TRANSLATE_NOOP("Window", "Highscores")},
 };
 
 platform::FontSpec fontSpec(FontId id)
@@ -201,9 +209,12 @@ void bindEvent(platform::Event &event, TForm1 &form, Handler handler, QObject *s
         event = [&form, handler, sender] { (form.*handler)(sender); };
 }
 
+// The layout's texts are Dutch, the source language of the translations.
+QString windowText(const char *text) { return QCoreApplication::translate("Window", text); }
+
 void configure(platform::Label &label, const ControlRow &row, TForm1 &form)
 {
-    label.setCaption(QString::fromUtf8(row.text));
+    label.setCaption(windowText(row.text));
     label.setColor(row.colour);
     if (row.textColour.isValid())
         label.setTextColor(row.textColour);
@@ -222,7 +233,7 @@ void configure(platform::Panel &panel, const ControlRow &row, TForm1 &)
 
 void configure(platform::Button &button, const ControlRow &row, TForm1 &form)
 {
-    button.setText(QString::fromUtf8(row.text));
+    button.setText(windowText(row.text));
     if (row.textColour.isValid())
         button.setTextColor(row.textColour);
     bindEvent(button.onClick, form, row.onClick, &button);
@@ -242,7 +253,7 @@ void configure(platform::ListBox &list, const ControlRow &row, TForm1 &form)
 
 void configure(platform::StaticText &text, const ControlRow &row, TForm1 &)
 {
-    text.setCaption(QString::fromUtf8(row.text));
+    text.setCaption(windowText(row.text));
 }
 
 void configure(platform::SpinEdit &spin, const ControlRow &row, TForm1 &form)
@@ -253,7 +264,7 @@ void configure(platform::SpinEdit &spin, const ControlRow &row, TForm1 &form)
 
 void configure(platform::BuddyLabel &label, const ControlRow &row, TForm1 &)
 {
-    label.setText(QString::fromUtf8(row.text));
+    label.setText(windowText(row.text));
     if (row.textColour.isValid()) {
         QPalette p = label.palette();
         p.setColor(QPalette::WindowText, row.textColour);
@@ -264,12 +275,12 @@ void configure(platform::BuddyLabel &label, const ControlRow &row, TForm1 &)
 // The items, in order, are the text's parts between '|'.
 void configure(platform::ComboBox &list, const ControlRow &row, TForm1 &)
 {
-    list.addItems(QString::fromUtf8(row.text).split(QLatin1Char('|')));
+    list.addItems(windowText(row.text).split(QLatin1Char('|')));
 }
 
 void configure(platform::CheckBox &box, const ControlRow &row, TForm1 &form)
 {
-    box.setText(QString::fromUtf8(row.text));
+    box.setText(windowText(row.text));
     box.setTextColor(row.textColour);
     // Tab and its accelerator reach it; a click leaves the focus where it
     // was, so the buttons' letters keep working.
@@ -301,8 +312,8 @@ void create(TForm1 &form, Control *TForm1::*field, const ControlRow &row)
     form.*field = control;
     control->setObjectName(QString::fromLatin1(row.name));
     control->setGeometry(row.place);
-    control->setAccessibleName(row.accessibleName ? QString::fromUtf8(row.accessibleName)
-                                                  : QString::fromUtf8(row.text).remove(QLatin1Char('&')));
+    control->setAccessibleName(row.accessibleName ? windowText(row.accessibleName)
+                                                  : windowText(row.text).remove(QLatin1Char('&')));
     if (row.font != FontId::Window)
         control->setFont(platform::makeFont(fontSpec(row.font)));
     configure(*control, row, form);

@@ -8,6 +8,8 @@
 
 #include "platform/desktop/dialogs.h"
 
+#include <QCoreApplication>
+
 void TForm1::checkForWin()
 {
     bool decided = false;
@@ -27,23 +29,24 @@ void TForm1::checkForWin()
 void TForm1::announceWin(platform::SpinEdit *counter, const char *message)
 {
     counter->setValue(counter->value() + 1);
-    platform::ShowMessage(QString::fromUtf8(message));
+    platform::ShowMessage(QCoreApplication::translate("Outcome", message));
     Button1Click(this);
 }
 
 void TForm1::XwintClick(QObject *)
 {
-    announceWin(SpinEdit1, "Het spelletje is afgelopen, Mickey Wint.");
+    announceWin(SpinEdit1, QT_TRANSLATE_NOOP("Outcome", "Het spelletje is afgelopen, Mickey Wint."));
 }
 
 void TForm1::OwintClick(QObject *)
 {
-    announceWin(spinedit2, "Het spelletje is afgelopen, Donald Wint.");
+    announceWin(spinedit2, QT_TRANSLATE_NOOP("Outcome", "Het spelletje is afgelopen, Donald Wint."));
 }
 
 void TForm1::NiemWintClick(QObject *)
 {
-    platform::ShowMessage(QStringLiteral("Het spelletje is afgelopen, niemand heeft gewonnen."));
+    platform::ShowMessage(
+        QCoreApplication::translate("Outcome", "Het spelletje is afgelopen, niemand heeft gewonnen."));
     newRound();
 }
 

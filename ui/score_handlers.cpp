@@ -12,6 +12,8 @@
 
 #include <QStringList>
 
+#include <QCoreApplication>
+
 void TForm1::FormActivate(QObject *)
 {
     LoadHighscores();
@@ -50,7 +52,8 @@ int TForm1::scoreToSave() const
 
 QString TForm1::askName() const
 {
-    return platform::InputBox(QStringLiteral("Score opslaan"), QStringLiteral("Vul je naam hier in!"), QString(),
+    return platform::InputBox(QCoreApplication::translate("Scores", "Score opslaan"),
+                              QCoreApplication::translate("Scores", "Vul je naam hier in!"), QString(),
                               QString::fromLocal8Bit(unsavedName_));
 }
 

@@ -12,6 +12,8 @@
 
 #include "platform/controls/accessible.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString cellValue(int cell)
@@ -21,16 +23,23 @@ QString cellValue(int cell)
         return QStringLiteral("X");
     if (value == game::rules(game::Player::O).mark)
         return QStringLiteral("O");
-    return QStringLiteral("leeg");
+    return QCoreApplication::translate("ScreenReader", "leeg");
 }
+
+QString mickeysTurn() { return QCoreApplication::translate("ScreenReader", "Mickey is aan de beurt"); }
+QString donaldsTurn() { return QCoreApplication::translate("ScreenReader", "Donald is aan de beurt"); }
 
 QString turnText()
 {
-    return game::isToMove(game::Player::X) ? QStringLiteral("Mickey is aan de beurt")
-                                           : QStringLiteral("Donald is aan de beurt");
+    return game::isToMove(game::Player::X) ? mickeysTurn() : donaldsTurn();
 }
 
-QString squareName(int cell) { return QStringLiteral("Vak %1, %2").arg(cell).arg(cellValue(cell)); }
+QString squareText(int cell, const QString &content)
+{
+    return QCoreApplication::translate("ScreenReader", "Vak %1, %2").arg(cell).arg(content);
+}
+
+QString squareName(int cell) { return squareText(cell, cellValue(cell)); }
 
 } // namespace
 
@@ -47,23 +56,24 @@ void TForm1::describeForScreenReaders()
                                     .press = [square] { platform::fire(square->onClick); }});
     }
     platform::describe(Image2, {.role = QAccessible::Graphic,
-                                .name = [] { return QStringLiteral("Mickey is aan de beurt"); },
+                                .name = mickeysTurn,
                                 .showing = [] { return game::isToMove(game::Player::X); }});
     platform::describe(Image1, {.role = QAccessible::Graphic,
-                                .name = [] { return QStringLiteral("Donald is aan de beurt"); },
+                                .name = donaldsTurn,
                                 .showing = [] { return game::isToMove(game::Player::O); }});
     platform::describe(Label4, {.role = QAccessible::StaticText, .name = [this] {
-                                    return QStringLiteral("Mickey: %1 gewonnen").arg(Label4->caption());
+                                    return QCoreApplication::translate("ScreenReader", "Mickey: %1 gewonnen")
+                                        .arg(Label4->caption());
                                 }});
     platform::describe(Label5, {.role = QAccessible::StaticText, .name = [this] {
-                                    return QStringLiteral("Donald: %1 gewonnen").arg(Label5->caption());
+                                    return QCoreApplication::translate("ScreenReader", "Donald: %1 gewonnen")
+                                        .arg(Label5->caption());
                                 }});
 }
 
 void TForm1::announceMove(int cell, game::Player player)
 {
-    announcer_->say(QStringLiteral("Vak %1, %2").arg(cell).arg(player == game::Player::X ? QLatin1Char('X')
-                                                                                          : QLatin1Char('O')));
+    announcer_->say(squareText(cell, player == game::Player::X ? QStringLiteral("X") : QStringLiteral("O")));
 }
 
 void TForm1::announceBoard()

@@ -13,11 +13,15 @@
 
 #include <QFile>
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString windowCaption = QStringLiteral("Boter, kaas en eieren")
-                              + QString(18, QLatin1Char(' '))
-                              + QStringLiteral("door de kaasmakers van 2026");
+QString windowCaption()
+{
+    return QCoreApplication::translate("Window", "Boter, kaas en eieren") + QString(18, QLatin1Char(' '))
+           + QCoreApplication::translate("Window", "door de kaasmakers van 2026");
+}
 
 // The window opens at this place and outer size; the client area is the
 // outer size less a classic sizeable frame and caption bar.
@@ -40,7 +44,7 @@ QByteArray resource(const QString &path)
 TForm1::TForm1(platform::MediaDeviceFactory mediaDevices, QWidget *parent)
     : platform::Form(parent), mediaDevices_(std::move(mediaDevices))
 {
-    setWindowTitle(windowCaption);
+    setWindowTitle(windowCaption());
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     setColor(platform::colours::clSkyBlue);
     setClientExtent(controlsExtent);

@@ -7,6 +7,7 @@
 #include "platform/controls/media_player_bar.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -75,8 +76,9 @@ private:
     AccessibleDescription description_;
 };
 
-const std::array<const char *, MediaPlayerBar::buttonCount> playerButtonNames = {"Afspelen", "Pauze",
-                                                                                  "Stoppen"};
+const std::array<const char *, MediaPlayerBar::buttonCount> playerButtonNames = {
+    QT_TRANSLATE_NOOP("PlayerBar", "Afspelen"), QT_TRANSLATE_NOOP("PlayerBar", "Pauze"),
+    QT_TRANSLATE_NOOP("PlayerBar", "Stoppen")};
 
 // One of the bar's three drawn buttons.
 class PlayerButton : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -94,7 +96,7 @@ public:
     QAccessibleInterface *focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QString::fromUtf8(playerButtonNames[kind_]) : QString();
+        return t == QAccessible::Name ? QCoreApplication::translate("PlayerBar", playerButtonNames[kind_]) : QString();
     }
     void *interface_cast(QAccessible::InterfaceType type) override
     {

@@ -12,7 +12,7 @@
 # throwaway root and starts the installed launcher there under Xvfb, as a
 # new player: the game folder is prepared, with a music folder of links to
 # the demo tunes, and the player's own MP3 put there is listed and opens in
-# the player bar.
+# the player bar; on an English desktop it shows its English translation.
 # Usage: test_package.sh SOURCE_FOLDER
 set -uo pipefail
 source=$1
@@ -59,6 +59,7 @@ for path in "games/boter-kaas-en-eieren" "libexec/boter-kaas-en-eieren/boter-kaa
             "share/icons/hicolor/256x256/apps/boter-kaas-en-eieren.png" \
             "share/boter-kaas-en-eieren/muziek/boterbloem.MP3" \
             "share/man/man6/boter-kaas-en-eieren.6.gz" \
+            "share/boter-kaas-en-eieren/translations/boter-kaas-en-eieren_en.qm" \
             "share/doc/boter-kaas-en-eieren/copyright" "share/doc/boter-kaas-en-eieren/changelog.gz"; do
     check "package holds $path" grep -qx "\.$prefix/$path" <<<"$files"
 done
@@ -102,6 +103,15 @@ for _ in $(seq 50); do
     sleep 0.2
 done
 check "the player's own MP3 is listed and opens" test -n "$opened"
+
+# On an English desktop the installed game finds its installed translation.
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LANG=en_US.UTF-8 "$work/root$prefix/games/boter-kaas-en-eieren" \
+    > "$work/game-en.log" 2>&1 &
+pid=$!
+english=$(timeout 20 xdotool search --sync --name '^Noughts and Crosses' | head -n 1)
+check "the installed game speaks English on an English desktop" test -n "$english"
 
 echo "$passed passed, $failures failed"
 (( failures == 0 ))
