@@ -20,6 +20,16 @@ void TForm1::chkComputerClick(QObject *)
     }
 }
 
+void TForm1::cmbLevelChange(QObject *)
+{
+    // Readers name the drop-down by its label and speak its description on
+    // focus, but not its value: the level is the description, and a level
+    // chosen by keys is said.
+    cmbLevel->setAccessibleDescription(cmbLevel->currentText());
+    if (cmbLevel->hasFocus())
+        announcer_->say(cmbLevel->currentText());
+}
+
 void TForm1::letComputerMoveIfDue()
 {
     if (!chkComputer->isChecked() || !game::isToMove(game::Player::O) || computerPause_.isActive())

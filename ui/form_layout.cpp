@@ -179,7 +179,7 @@ const ControlRow rows[] = {
      .font = FontId::Command, .textColour = clWindowText},
     {.name = "cmbLevel", .field = &T::cmbLevel, .place = {820, 396, 141, 21},
      .text = QT_TRANSLATE_NOOP("Window", "Makkelijk|Gewoon|Onverslaanbaar"), .font = FontId::Command,
-     .accessibleName = QT_TRANSLATE_NOOP("Window", "Niveau")},
+     .onChange = &T::cmbLevelChange, .accessibleName = QT_TRANSLATE_NOOP("Window", "Niveau")},
     {.name = "Highscore", .field = &T::Highscore, .place = {1008, 136, 201, 273},
      .font = FontId::Memo, .textColour = clWindowText, .colour = clHotLight,
      .accessibleName = QT_TRANSLATE_NOOP("Window", "Highscores")},
@@ -273,9 +273,10 @@ void configure(platform::BuddyLabel &label, const ControlRow &row, TForm1 &)
 }
 
 // The items, in order, are the text's parts between '|'.
-void configure(platform::ComboBox &list, const ControlRow &row, TForm1 &)
+void configure(platform::ComboBox &list, const ControlRow &row, TForm1 &form)
 {
     list.addItems(windowText(row.text).split(QLatin1Char('|')));
+    bindEvent(list.onChange, form, row.onChange, &list);
 }
 
 void configure(platform::CheckBox &box, const ControlRow &row, TForm1 &form)

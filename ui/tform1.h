@@ -154,6 +154,7 @@ public:
     // a box, the prompt or a wait of the program is open it holds back, and
     // moves a pause after the last one has closed.
     void chkComputerClick(QObject *Sender);
+    void cmbLevelChange(QObject *Sender);
     bool computerIsThinking() const { return computerPause_.isActive(); }
     int computerPauseMs() const { return computerPause_.interval(); }
     // The pause is 400 to 800 ms; long runs of tests may shorten it.

@@ -12,6 +12,7 @@ ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(false);
     setFocusPolicy(Qt::TabFocus); // a click opens the list without taking the focus from the buttons
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { fire(onChange); });
 }
 
 void ComboBox::keyPressEvent(QKeyEvent *event)

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "platform/desktop/event_guard.h"
+
 #include <QComboBox>
 
 namespace platform {
@@ -15,6 +17,9 @@ class ComboBox : public QComboBox {
     Q_OBJECT
 public:
     explicit ComboBox(QWidget *parent);
+
+    // Another item was chosen, by keys, mouse or the program.
+    Event onChange;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -297,6 +297,9 @@ private slots:
         for (const auto &[key, chosen] : steps) {
             window.pressKey(key);
             QCOMPARE(window->cmbLevel->currentText(), chosen);
+            // Readers hear a level chosen by keys, and find it in the description.
+            QCOMPARE(window->lastAnnouncement(), chosen);
+            QCOMPARE(level->text(QAccessible::Description), chosen);
         }
         window->Button1->setFocus();
         window.pressKey(Qt::Key_N); // the letter alone, from a button
