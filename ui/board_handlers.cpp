@@ -56,7 +56,7 @@ void TForm1::makeMove(int cell, Player player)
     Image2->setVisible(player == Player::O);
     Image1->setVisible(player == Player::X);
     (this->*controls.square)->setTransparent(true);
-    announceMove(cell, player);
+    announceMove(cell);
 }
 
 void TForm1::newRound()

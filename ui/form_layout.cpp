@@ -5,6 +5,7 @@
 #include "ui/form_layout.h"
 
 #include "platform/controls/accessible.h"
+#include "platform/controls/text_colour.h"
 
 #include "platform/desktop/fonts.h"
 #include "platform/controls/colours.h"
@@ -265,11 +266,8 @@ void configure(platform::SpinEdit &spin, const ControlRow &row, TForm1 &form)
 void configure(platform::BuddyLabel &label, const ControlRow &row, TForm1 &)
 {
     label.setText(windowText(row.text));
-    if (row.textColour.isValid()) {
-        QPalette p = label.palette();
-        p.setColor(QPalette::WindowText, row.textColour);
-        label.setPalette(p);
-    }
+    if (row.textColour.isValid())
+        platform::setTextColour(label, row.textColour);
 }
 
 // The items, in order, are the text's parts between '|'.

@@ -34,12 +34,10 @@ QString turnText()
     return game::isToMove(game::Player::X) ? mickeysTurn() : donaldsTurn();
 }
 
-QString squareText(int cell, const QString &content)
+QString squareName(int cell)
 {
-    return QCoreApplication::translate("ScreenReader", "Vak %1, %2").arg(cell).arg(content);
+    return QCoreApplication::translate("ScreenReader", "Vak %1, %2").arg(cell).arg(cellValue(cell));
 }
-
-QString squareName(int cell) { return squareText(cell, cellValue(cell)); }
 
 } // namespace
 
@@ -71,9 +69,9 @@ void TForm1::describeForScreenReaders()
                                 }});
 }
 
-void TForm1::announceMove(int cell, game::Player player)
+void TForm1::announceMove(int cell)
 {
-    announcer_->say(squareText(cell, player == game::Player::X ? QStringLiteral("X") : QStringLiteral("O")));
+    announcer_->say(squareName(cell)); // the square holds the mark just made
 }
 
 void TForm1::announceBoard()

@@ -184,7 +184,7 @@ private:
     void computerMoves();
     void dialogsClosed();
     void describeForScreenReaders();
-    void announceMove(int cell, game::Player player);
+    void announceMove(int cell);
     void setUpBoardKeys();
     void focusSquare(int cell, bool focus);
     int focusedSquare() const;

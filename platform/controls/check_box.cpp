@@ -4,6 +4,8 @@
 
 #include "platform/controls/check_box.h"
 
+#include "platform/controls/text_colour.h"
+
 #include <QEvent>
 
 namespace platform {
@@ -20,11 +22,6 @@ bool CheckBox::event(QEvent *event)
     return QCheckBox::event(event);
 }
 
-void CheckBox::setTextColor(const QColor &color)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, color);
-    setPalette(p);
-}
+void CheckBox::setTextColor(const QColor &color) { setTextColour(*this, color); }
 
 } // namespace platform

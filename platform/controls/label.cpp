@@ -4,6 +4,8 @@
 
 #include "platform/controls/label.h"
 
+#include "platform/controls/text_colour.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,12 +41,7 @@ void Label::setAutoSize(bool autoSize)
     fitToText();
 }
 
-void Label::setTextColor(const QColor &color)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, color);
-    setPalette(p);
-}
+void Label::setTextColor(const QColor &color) { setTextColour(*this, color); }
 
 void Label::fitToText()
 {
@@ -105,17 +102,6 @@ void Label::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event); // on to the window
 }
 
-void Label::focusInEvent(QFocusEvent *event)
-{
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void Label::focusOutEvent(QFocusEvent *event)
-{
-    update();
-    QWidget::focusOutEvent(event);
-}
 
 void Label::mousePressEvent(QMouseEvent *event) { clicks_.press(event); }
 

@@ -31,9 +31,12 @@ std::unique_ptr<QTranslator> &installed()
     return translator;
 }
 
-} // namespace
+struct Choice {
+    QString language; // empty: Dutch
+    QString file;
+};
 
-QString chooseLanguage(const QStringList &userLanguages, const QStringList &folders)
+Choice choose(const QStringList &userLanguages, const QStringList &folders)
 {
     for (const QString &language : userLanguages) {
         if (language == QLatin1String("C") || language == QLatin1String("POSIX"))
@@ -41,10 +44,17 @@ QString chooseLanguage(const QStringList &userLanguages, const QStringList &fold
         const QString base = language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (base == QLatin1String("nl"))
             return {};
-        if (!fileFor(base, folders).isEmpty())
-            return base;
+        if (QString file = fileFor(base, folders); !file.isEmpty())
+            return {base, file};
     }
     return {};
+}
+
+} // namespace
+
+QString chooseLanguage(const QStringList &userLanguages, const QStringList &folders)
+{
+    return choose(userLanguages, folders).language;
 }
 
 QString installTranslation(const QStringList &userLanguages, const QStringList &folders)
@@ -53,15 +63,15 @@ QString installTranslation(const QStringList &userLanguages, const QStringList &
         QCoreApplication::removeTranslator(installed().get());
         installed().reset();
     }
-    const QString language = chooseLanguage(userLanguages, folders);
-    if (language.isEmpty())
+    const Choice choice = choose(userLanguages, folders);
+    if (choice.language.isEmpty())
         return {};
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(fileFor(language, folders)))
+    if (!translator->load(choice.file))
         return {};
     QCoreApplication::installTranslator(translator.get());
     installed() = std::move(translator);
-    return language;
+    return choice.language;
 }
 
 } // namespace platform

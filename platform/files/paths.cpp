@@ -62,8 +62,8 @@ QString linkTarget(const QString &path)
         if (length < 0)
             break;
         QByteArray next(target, length);
-        if (!next.startsWith('/'))
-            next = encodeFileName(folderOf(decodeFileName(current))) + '/' + next;
+        if (!next.startsWith('/')) // relative to the link's own folder
+            next = current.left(current.lastIndexOf('/') + 1) + next;
         current = next;
         if (::lstat(current.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
             break;
