@@ -195,7 +195,7 @@ nameless = [n.getRoleName() for n in everything()
             if has(n, pyatspi.STATE_FOCUSABLE) and has(n, pyatspi.STATE_SHOWING) and not n.name.strip()]
 check('no focusable control without a name', not nameless, str(nameless))
 
-# The board: the spec's seven stops, then the board.
+# The board: the seven stops of the controls, then the board.
 mark = len(speech())
 keys(*['Tab'] * 7)
 check('seven tabs reach the board, on square 1', wait_for(lambda: focused_name() == 'Vak 1, leeg'), focused_name())
