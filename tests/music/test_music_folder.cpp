@@ -71,7 +71,7 @@ private slots:
     {
         PlayFolder folder;
         const QByteArray start = QFile::encodeName(folder.path()) + "/caf\xe9";
-        QVERIFY(::mkdir(start.constData(), 0755) == 0 && ::mkdir(start + "/muziek", 0755) == 0);
+        QCOMPARE(folder.makeFolders("caf\xe9/muziek"), start + "/muziek");
         QVERIFY(::close(::open(start + "/muziek/liedje\xff.mp3", O_WRONLY | O_CREAT, 0644)) == 0);
         QVERIFY(::chdir(start.constData()) == 0);
 

@@ -302,12 +302,8 @@ private slots:
     {
         QFETCH(QByteArray, folders);
         PlayFolder folder;
-        QByteArray path = QFile::encodeName(folder.path());
-        for (const QByteArray &level : folders.split('/')) {
-            path += '/' + level;
-            QVERIFY(::mkdir(path.constData(), 0755) == 0);
-        }
-        QVERIFY(::chdir(path.constData()) == 0);
+        const QByteArray path = folder.makeFolders(folders);
+        QVERIFY(!path.isEmpty() && ::chdir(path.constData()) == 0);
         QVERIFY(writeBytes(path + "/highscores.txt", "Oud 4\r\n"));
         // A leftover of a save that was killed, in the same odd folder.
         QVERIFY(writeBytes(path + "/.highscores.txt.Ab12Cd", "half"));

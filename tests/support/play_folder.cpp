@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <ftw.h>
+#include <sys/stat.h>
 #include <cstdio>
 
 QString assetPath(const QString &relative)
@@ -55,6 +56,17 @@ QByteArray PlayFolder::read(const QString &name) const
 }
 
 void PlayFolder::remove(const QString &name) const { QFile::remove(path(name)); }
+
+QByteArray PlayFolder::makeFolders(const QByteArray &relative) const
+{
+    QByteArray path = QFile::encodeName(dir_.path());
+    for (const QByteArray &level : relative.split('/')) {
+        path += '/' + level;
+        if (::mkdir(path.constData(), 0755) != 0)
+            return {};
+    }
+    return path;
+}
 
 void PlayFolder::copyAsset(const QString &asset, const QString &name) const
 {

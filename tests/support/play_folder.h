@@ -21,6 +21,9 @@ public:
     void remove(const QString &name) const;
     // Copies a file of the project's assets folder in, under another name.
     void copyAsset(const QString &asset, const QString &name) const;
+    // Makes the folders of a relative path of raw bytes ("caf\xe9/\xff"),
+    // which Qt's own calls cannot name; their full path, or empty on failure.
+    QByteArray makeFolders(const QByteArray &relative) const;
 
 private:
     QTemporaryDir dir_;

@@ -465,14 +465,11 @@ private slots:
     {
         QFETCH(QByteArray, relative);
         PlayFolder folder;
-        const QByteArray root = QFile::encodeName(folder.path());
-        QByteArray path = root;
-        const QList<QByteArray> levels = relative.split('/');
-        for (qsizetype i = 0; i + 1 < levels.size(); ++i) {
-            path += '/' + levels[i];
-            QVERIFY(::mkdir(path.constData(), 0755) == 0);
-        }
-        path += '/' + levels.last();
+        const qsizetype slash = relative.lastIndexOf('/');
+        QByteArray path = slash < 0 ? QFile::encodeName(folder.path()) : folder.makeFolders(relative.left(slash));
+        QVERIFY(!path.isEmpty());
+        const QByteArray file = relative.mid(slash + 1);
+        path += '/' + file;
         const QString name = platform::decodeFileName(path);
 
         replaceLines(name, {"Anna 3"});
@@ -487,7 +484,6 @@ private slots:
         QCOMPARE(platform::encodeFileName(platform::text_file::writtenFile(platform::decodeFileName(link))), path);
         const QByteArray folderBytes = path.left(path.lastIndexOf('/'));
         QVERIFY(::chdir(folderBytes.constData()) == 0);
-        const QByteArray file = levels.last();
         QCOMPARE(readLines(platform::decodeFileName(file), 10, unbounded), QList<QByteArray>{"Bram 5"});
         QCOMPARE(platform::encodeFileName(platform::text_file::writtenFile(platform::decodeFileName(file))), path);
         QVERIFY(::lstat(link.constData(), &info) == 0 && S_ISLNK(info.st_mode));

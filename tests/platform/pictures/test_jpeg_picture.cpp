@@ -281,8 +281,8 @@ private slots:
     void aPictureInAFolderWhoseNameIsNotUtf8LoadsAndIsNamedByItsBytes()
     {
         PlayFolder folder;
-        const QByteArray odd = QFile::encodeName(folder.path()) + "/caf\xe9/\xff";
-        QVERIFY(::mkdir(odd.left(odd.lastIndexOf('/')).constData(), 0755) == 0 && ::mkdir(odd.constData(), 0755) == 0);
+        const QByteArray odd = folder.makeFolders("caf\xe9/\xff");
+        QVERIFY(!odd.isEmpty());
         QVERIFY(::link(QFile::encodeName(folder.path(QStringLiteral("x.jpg"))).constData(), odd + "/x.jpg") == 0);
         QVERIFY(::chdir(odd.constData()) == 0);
         QCOMPARE(platform::jpeg::loadTopLeft(QStringLiteral("x.jpg"), QSize(81, 81)).size(), QSize(81, 81));
