@@ -5,7 +5,6 @@
 #include "scores/highscore_file.h"
 
 #include "platform/errors/exceptions.h"
-#include "platform/files/file_lock.h"
 #include "platform/files/folder_search.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
@@ -57,21 +56,21 @@ void writeHighscoreFile(const Entries &entries)
 
 void saveEntry(const QByteArray &entry)
 {
-    const QString file = highscoreFileToWrite();
-    const platform::FileLock lock(platform::text_file::writtenFile(file));
-    platform::text_file::removeLeftovers(file);
+    Entries updated;
     // Another window may have saved since this one loaded: start from the
-    // file as it is now, or, where it cannot be read, from the list here.
-    Entries current = HighscoreLines;
-    try {
-        current = readHighscoreFile();
-    } catch (const platform::EInOutError &) {
-    }
-    const Entries updated = withNewEntry(current, entry);
-    // A lock on the file itself holds only while the file keeps its inode.
-    platform::text_file::replaceLines(file, QList<QByteArray>(updated.begin(), updated.end()),
-                                      lock.onFileItself() ? platform::text_file::Replace::InPlace
-                                                          : platform::text_file::Replace::Atomically);
+    // file as it is now, or, where it was just made or is no list, from the
+    // list here.
+    platform::text_file::updateLines(
+        highscoreFileToWrite(), entryCount, maxHighscoreFileBytes,
+        [&](const std::optional<QList<QByteArray>> &current) {
+            Entries base = HighscoreLines;
+            if (current) {
+                base = Entries();
+                std::copy(current->begin(), current->end(), base.begin());
+            }
+            updated = withNewEntry(base, entry);
+            return QList<QByteArray>(updated.begin(), updated.end());
+        });
     HighscoreLines = updated;
 }
 

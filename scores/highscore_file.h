@@ -30,11 +30,12 @@ Entries readHighscoreFile();
 // Replaces the file with the ten entries, all or nothing. Throws EInOutError.
 void writeHighscoreFile(const Entries &entries);
 
-// Saves a new entry, safe against other programs saving to the same file:
-// under an exclusive lock it reads the list from the file again (the list
-// in memory where the file cannot be read), puts the entry first, writes
-// the file and lets go. Only once the file holds it does HighscoreLines
-// become what was written. Throws EInOutError, leaving the list as it was.
+// Saves a new entry, safe against other programs and accounts saving to the
+// same file (text_file::updateLines): under the file's lock it reads the
+// list from the file again (the list in memory where the file was just made
+// or holds no list), puts the entry first, writes the file and lets go. Only
+// once the file holds it does HighscoreLines become what was written. Throws
+// EInOutError naming the file, leaving file and list as they were.
 void saveEntry(const QByteArray &entry);
 
 } // namespace scores

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="nl">
 <context>
+    <name>Files</name>
+    <message>
+        <source>Het bestand &quot;%1&quot; is vergrendeld door een ander programma</source>
+        <translation>The file &quot;%1&quot; is locked by another program</translation>
+    </message>
+    <message>
+        <source>De map &quot;%1&quot; bestaat niet meer</source>
+        <translation>The folder &quot;%1&quot; no longer exists</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; is te groot: de eerste %2 regels eindigen niet binnen %3 MB</source>
+        <translation>The file &quot;%1&quot; is too large: its first %2 lines do not end within %3 MB</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; kan niet gelezen worden; het blijft zoals het is</source>
+        <translation>The file &quot;%1&quot; cannot be read; it is left as it is</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; staat het opslaan in de weg: het is niet van het spel, of dit account mag het niet lezen</source>
+        <translation>The file &quot;%1&quot; is in the way of the save: it is not the game&apos;s, or this account may not read it</translation>
+    </message>
+    <message>
+        <source>Het bestand &quot;%1&quot; houdt een onderbroken opslag vast die dit account niet mag afronden</source>
+        <translation>The file &quot;%1&quot; holds an interrupted save that this account may not finish</translation>
+    </message>
+</context>
+<context>
     <name>Outcome</name>
     <message>
         <source>Het spelletje is afgelopen, Mickey Wint.</source>

@@ -8,6 +8,7 @@
 
 #include "music/music_folder.h"
 #include "platform/desktop/dialogs.h"
+#include "platform/files/paths.h"
 #include "platform/files/regular_file.h"
 
 
@@ -28,7 +29,7 @@ void TForm1::mp3listClick(QObject *)
     if (index < 0)
         return;
     const QString path = Txtfolder->caption() + mp3list->item(index)->text();
-    if (!platform::isRegularFile(platform::encodeFileName(path))) {
+    if (!platform::isRegularFile(platform::systemPath(path))) {
         platform::ShowMessage(QStringLiteral("MP3 file \r\n") + path + QStringLiteral("\r\ndoes not exist!"));
         return;
     }

@@ -9,6 +9,7 @@
 #include "platform/desktop/fonts.h"
 #include "platform/desktop/modal_state.h"
 #include "platform/files/file_lock.h"
+#include "platform/files/paths.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -53,6 +54,7 @@ void Application::terminate() { desktop().terminate(); }
 void prepareApplication()
 {
     Application::initialize(QCoreApplication::applicationFilePath());
+    currentFolder(); // known by name from the start, should it be removed later
     registerFontSubstitutes();
     setLockWait(waitModally);
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))

@@ -4,6 +4,7 @@
 
 #include "platform/files/folder_search.h"
 
+#include "platform/files/paths.h"
 #include "platform/files/regular_file.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ struct DirectoryCloser {
 QStringList findEntries(const QString &folder, const QString &pattern)
 {
     QStringList names;
-    DIR *dir = ::opendir(encodeFileName(folder).constData());
+    DIR *dir = ::opendir(systemPath(folder).constData());
     if (!dir)
         return names;
     DirectoryCloser closer{dir};

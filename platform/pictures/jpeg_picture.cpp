@@ -196,6 +196,8 @@ struct FileCloser {
 
 [[noreturn]] void throwCannotOpen(const QString &absolutePath, int error)
 {
+    if (error == ENOENT && currentFolderRemoved())
+        throwCannotOpen(absolutePath, removedFolderText() + QLatin1Char('.'));
     throwCannotOpen(absolutePath, QString::fromLocal8Bit(std::strerror(error)));
 }
 
@@ -243,7 +245,7 @@ quint64 decodeCount = 0;
 QImage loadTopLeft(const QString &fileName, QSize visible)
 {
     const QString absolutePath = absoluteFileName(fileName);
-    const QByteArray path = encodeFileName(absolutePath);
+    const QByteArray path = systemPath(absolutePath);
 
     // One stat decides whether the picture decoded before is still the file.
     struct stat now {};

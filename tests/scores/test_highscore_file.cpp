@@ -6,6 +6,7 @@
 // replacing it safely, also with other programs saving to it.
 #include "platform/errors/exceptions.h"
 #include "platform/files/file_lock.h"
+#include "platform/files/journal.h"
 #include "platform/files/regular_file.h"
 #include "platform/files/text_file.h"
 #include "scores/highscore_file.h"
@@ -68,10 +69,67 @@ bool exists(const QByteArray &path)
     return ::lstat(path.constData(), &info) == 0;
 }
 
-// Another account on the same machine, for a list shared between accounts:
-// the save-entries helper copied where that account may run it, started
-// under its user and group ids.
+// Other accounts on the same machine, for a list shared between accounts:
+// the save-entries helper copied where they may run it, started under their
+// user and group ids. Both belong to one group, as players of a shared
+// games folder do.
 constexpr uid_t otherAccount = 65534; // nobody
+constexpr uid_t listOwner = 65534;    // nobody
+constexpr uid_t groupMate = 2;        // bin
+constexpr gid_t sharedGroup = 65534;  // nogroup
+
+// The list a save of "Nieuw 0" makes of before: ten lines, the entry first.
+QList<QByteArray> withNewEntry(const QList<QByteArray> &before)
+{
+    QList<QByteArray> after = QList<QByteArray>{"Nieuw 0"} + before.mid(0, 9);
+    while (after.size() < 10)
+        after.append(QByteArray());
+    return after;
+}
+
+// What an account may do with a file or folder of the list's owner and group.
+bool may(int mode, uid_t account, int what /* 4 read, 2 write */)
+{
+    return ((account == listOwner ? mode >> 6 : mode >> 3) & what) != 0;
+}
+
+// Whether a save must succeed: the account may read and write the list, or
+// make it where there is none; a journal of a cut-off save of the other
+// account must be finished, so it must be removable (a writable folder,
+// where a sticky one also asks for its owner) or at least writable.
+bool expectSaved(int folderMode, int listMode, const QString &leftover, uid_t saver)
+{
+    if (listMode < 0)
+        return may(folderMode, saver, 2);
+    if (!may(listMode, saver, 4) || !may(listMode, saver, 2))
+        return false;
+    if (!leftover.contains(QLatin1String("journal")))
+        return true;
+    // The journal, owned by the other account, may be read and written by
+    // every class that may write the list; the saver is in its group.
+    const bool groupWritesList = (listMode & 020) != 0;
+    if (!groupWritesList)
+        return false; // it cannot even be read, so it cannot be known spent
+    const bool sticky = (folderMode & 01000) != 0;
+    const bool removable = may(folderMode, saver, 2) && (!sticky || saver == listOwner);
+    return removable || groupWritesList;
+}
+
+// The list of the game folder as the game reads it (a journal of a cut-off
+// save included), under the name a first save gives it where there is none.
+QList<QByteArray> listOf(const QByteArray &game)
+{
+    for (const QByteArray name : {"/highscores.txt", "/Highscores.txt"}) {
+        if (!exists(game + name))
+            continue;
+        try {
+            return platform::text_file::readLines(QFile::decodeName(game + name), 10, 1 << 20);
+        } catch (const platform::EInOutError &error) {
+            return {"(unreadable: " + error.message().toUtf8() + ')'};
+        }
+    }
+    return {};
+}
 
 QString helperFor(const PlayFolder &folder)
 {
@@ -84,19 +142,18 @@ QString helperFor(const PlayFolder &folder)
     return copy;
 }
 
-// A game folder two accounts share (folder 0777, list 0666), whose lock
-// file this account made earlier with the given mode; the other account
-// saves "Bram 0" through save(). Only root can switch to the other account.
+// A game folder two accounts share (list 0666, of this account); the other
+// account saves "Bram 0" through startOtherAccountsSave(). Only root can
+// switch to the other account.
 struct SharedList {
     PlayFolder folder;
     QString helper = helperFor(folder);
     QByteArray list = QFile::encodeName(folder.path(QStringLiteral("highscores.txt")));
 
-    bool prepare(mode_t lockMode)
+    bool prepare(mode_t folderMode)
     {
-        return ::chmod(QFile::encodeName(folder.path()).constData(), 0777) == 0
-               && writeBytes(list, "Oud 1\r\n", 0666)
-               && writeBytes(QFile::encodeName(folder.path(QStringLiteral(".highscores.txt.lock"))), {}, lockMode);
+        return ::chmod(QFile::encodeName(folder.path()).constData(), folderMode) == 0
+               && writeBytes(list, "Oud 1\r\n", 0666);
     }
 
     void startOtherAccountsSave(QProcess &process) const
@@ -290,7 +347,7 @@ private slots:
         }
     }
 
-    void aFolderWhoseNameIsNotUtf8KeepsItsBytesForTheListItsLockAndItsCopy_data()
+    void aFolderWhoseNameIsNotUtf8KeepsItsBytesForTheListAndItsJournal_data()
     {
         QTest::addColumn<QByteArray>("folders");
         QTest::newRow("a Latin-1 folder") << QByteArray("caf\xe9");
@@ -298,107 +355,166 @@ private slots:
         QTest::newRow("a cut UTF-8 sequence above a valid name") << QByteArray("\xc3(/Caf\xc3\xa9");
     }
 
-    void aFolderWhoseNameIsNotUtf8KeepsItsBytesForTheListItsLockAndItsCopy()
+    void aFolderWhoseNameIsNotUtf8KeepsItsBytesForTheListAndItsJournal()
     {
         QFETCH(QByteArray, folders);
         PlayFolder folder;
         const QByteArray path = folder.makeFolders(folders);
         QVERIFY(!path.isEmpty() && ::chdir(path.constData()) == 0);
         QVERIFY(writeBytes(path + "/highscores.txt", "Oud 4\r\n"));
-        // A leftover of a save that was killed, in the same odd folder.
-        QVERIFY(writeBytes(path + "/.highscores.txt.Ab12Cd", "half"));
+        // The journal of a save that was cut off, in the same odd folder.
+        struct stat list {};
+        QVERIFY(::stat((path + "/highscores.txt").constData(), &list) == 0);
+        const QByteArray journal = platform::journal::pathFor(path + "/highscores.txt");
+        QCOMPARE(platform::journal::write(journal, list, "Half 9\r\nOud 4\r\n"), 0);
 
-        QCOMPARE(scores::readHighscoreFile()[0], QByteArray("Oud 4"));
         HighscoreLines = scores::readHighscoreFile();
+        QCOMPARE(HighscoreLines[0], QByteArray("Half 9"));
         scores::saveEntry("Anna 3");
 
-        QCOMPARE(bytesOf(path + "/highscores.txt"), QByteArray("Anna 3\r\nOud 4\r\n") + QByteArray("\r\n").repeated(8));
-        QVERIFY(exists(path + "/.highscores.txt.lock"));
-        QVERIFY(!exists(path + "/.highscores.txt.Ab12Cd"));
+        QCOMPARE(bytesOf(path + "/highscores.txt"),
+                 QByteArray("Anna 3\r\nHalf 9\r\nOud 4\r\n") + QByteArray("\r\n").repeated(7));
+        QVERIFY(!exists(journal));
         QCOMPARE(platform::encodeFileName(scores::highscoreFileToWrite()), path + "/highscores.txt");
     }
 
-    void aSaveRemovesWhatKilledSavesLeftAndNothingElse()
+    void aSaveMakesNoFileButTheListAndTouchesNoPlayersFile()
     {
         PlayFolder folder;
         folder.write(QStringLiteral("highscores.txt"), "A 1\r\n");
-        const QStringList leftovers{".highscores.txt.Ab12Cd", ".highscores.txt.000000"};
-        const QStringList kept{".highscores.txt.notes", ".highscores.txt.Ab12Cde", ".andere.txt.Ab12Cd",
-                               "highscores.txt.Ab12Cd", ".highscores.txt.lock"};
-        for (const QString &name : leftovers + kept)
+        // Names like the game's own or an earlier version's: never the game's to remove.
+        const QStringList players{".Highscores.txt.backup", ".highscores.txt.Ab12Cd", ".highscores.txt.000000",
+                                  ".highscores.txt.lock", "highscores.txt.boter-kaas-en-eieren-journal"};
+        for (const QString &name : players)
             folder.write(name, "iets");
-        QDir(folder.path()).mkdir(QStringLiteral(".highscores.txt.Map123"));
-        QVERIFY(QFile::link(folder.path(QStringLiteral("A")), folder.path(QStringLiteral(".highscores.txt.Lnk123"))));
+        const QStringList before = files(folder);
 
         scores::saveEntry("Anna 3");
 
-        for (const QString &name : leftovers)
-            QVERIFY2(!QFileInfo::exists(folder.path(name)), qPrintable(name));
-        for (const QString &name : kept + QStringList{".highscores.txt.Map123"})
-            QVERIFY2(QFileInfo::exists(folder.path(name)), qPrintable(name));
-        QVERIFY(QFileInfo(folder.path(QStringLiteral(".highscores.txt.Lnk123"))).isSymLink());
+        QCOMPARE(files(folder), before);
+        for (const QString &name : players)
+            QCOMPARE(folder.read(name), QByteArray("iets"));
     }
 
-    void aLockFileMadeHereMayBeTakenByEveryAccountThatMayWriteTheList_data()
+    // While one account saves, a save of another account waits for it, in
+    // a folder that account may write or not (then it can make no file of
+    // its own to lock), also in a sticky one.
+    void twoAccountsSavingOneListExcludeEachOther_data()
     {
-        QTest::addColumn<int>("listMode");
-        QTest::addColumn<int>("lockMode");
-        QTest::newRow("a list only its owner writes") << 0644 << 0600;
-        QTest::newRow("a list the group writes") << 0664 << 0640;
-        QTest::newRow("a list every account writes") << 0666 << 0644;
+        QTest::addColumn<int>("folderMode");
+        QTest::newRow("folder 0777") << 0777;
+        QTest::newRow("folder 0755: the other account can make no file there") << 0755;
+        QTest::newRow("folder 1777, sticky") << 01777;
     }
 
-    void aLockFileMadeHereMayBeTakenByEveryAccountThatMayWriteTheList()
+    void twoAccountsSavingOneListExcludeEachOther()
     {
-        QFETCH(int, listMode);
-        QFETCH(int, lockMode);
-        PlayFolder folder;
-        const QByteArray list = QFile::encodeName(folder.path(QStringLiteral("highscores.txt")));
-        QVERIFY(writeBytes(list, "A 1\r\n", mode_t(listMode)));
-        scores::saveEntry("Anna 3");
-        struct stat lock {};
-        QVERIFY(::stat(QFile::encodeName(folder.path(QStringLiteral(".highscores.txt.lock"))).constData(), &lock) == 0);
-        QCOMPARE(int(lock.st_mode & 07777), lockMode);
-    }
-
-    void twoAccountsSharingOneListExcludeEachOther()
-    {
+        QFETCH(int, folderMode);
         if (::geteuid() != 0)
-            QSKIP("a second account needs root to switch to");
+            QSKIP("a second account needs root to switch to; tools/test.sh runs the suite as root where it can");
         SharedList shared;
-        QVERIFY(shared.prepare(0644)); // read-only for the other account
-        const QString list = shared.folder.path(QStringLiteral("highscores.txt"));
+        QVERIFY(shared.prepare(mode_t(folderMode)));
 
         QProcess other;
         {
             // This account's save, slowed between reading the list and
-            // putting its new copy in place (a slow disk).
-            const platform::FileLock lock(list);
-            const QList<QByteArray> before = platform::text_file::readLines(list, 10, 1 << 20);
+            // writing it (a slow disk): it holds the list's lock meanwhile.
+            const int fd = ::open(shared.list.constData(), O_RDWR | O_CLOEXEC); // not the other's
+            QVERIFY(fd >= 0);
+            platform::lockExclusively(fd, QString());
+            const QByteArray before = bytesOf(shared.list);
             shared.startOtherAccountsSave(other);
             QVERIFY(other.waitForStarted());
-            QVERIFY2(!other.waitForFinished(1000), other.readAllStandardError().constData()); // it waits for the lock
-            platform::text_file::replaceLines(list, QList<QByteArray>{"Anna 3"} + before);
+            QVERIFY2(!other.waitForFinished(1000), other.readAllStandardError().constData()); // it waits
+            const QByteArray now = "Anna 3\r\n" + before;
+            QVERIFY(::pwrite(fd, now.constData(), size_t(now.size()), 0) == now.size());
+            ::close(fd); // lets go
         }
         QVERIFY(other.waitForFinished(15000));
         QVERIFY2(other.exitCode() == 0, other.readAllStandardError().constData());
         QCOMPARE(bytesOf(shared.list).left(23), QByteArray("Bram 0\r\nAnna 3\r\nOud 1\r\n"));
     }
 
-    void aSaveThatCannotLockWritesNothing()
+    // Every folder mode, list mode and leftover, saved by the list's owner
+    // and by another account of its group: saved with nothing lost, or
+    // refused with a message naming the file and the list as it was.
+    void everyAccountSavesOrIsRefusedWithNothingLost()
     {
         if (::geteuid() != 0)
-            QSKIP("a second account needs root to switch to");
-        SharedList shared;
-        QVERIFY(shared.prepare(0600)); // the other account may not even read it
+            QSKIP("two accounts need root to switch to; tools/test.sh runs the suite as root where it can");
+        PlayFolder root;
+        QVERIFY(::chmod(QFile::encodeName(root.path()).constData(), 0755) == 0);
+        const QString helper = helperFor(root);
+        const QList<int> folderModes{0755, 0775, 0777, 01777, 0555};
+        const QList<int> listModes{0644, 0664, 0666, 0622, -1}; // -1: no list yet
+        const QStringList leftovers{"none", "the saver's old lock file", "the other's old lock file",
+                                    "the other's journal of a save cut off"};
+        const QByteArray oldList = "Oud 1\r\nOud 2\r\nOud 3\r\n" + QByteArray("\r\n").repeated(7);
+        QStringList failures;
+        int cell = 0;
+        for (int folderMode : folderModes)
+            for (int listMode : listModes)
+                for (const QString &leftover : leftovers)
+                    for (uid_t saver : {listOwner, groupMate}) {
+                        if (listMode < 0 && leftover.contains(QLatin1String("journal")))
+                            continue; // a journal is written for a list that exists
+                        const QString name = QStringLiteral("folder %1, list %2, %3, saved by the %4")
+                                                 .arg(folderMode, 4, 8, QLatin1Char('0'))
+                                                 .arg(listMode < 0 ? QStringLiteral("missing")
+                                                                   : QString::number(listMode, 8))
+                                                 .arg(leftover, saver == listOwner ? "owner" : "group mate");
+                        const QByteArray game = QFile::encodeName(root.path(QStringLiteral("spel%1").arg(++cell)));
+                        const QByteArray list = game + "/highscores.txt";
+                        const uid_t other = saver == listOwner ? groupMate : listOwner;
+                        QVERIFY(::mkdir(game.constData(), 0700) == 0 && ::chown(game.constData(), listOwner, sharedGroup) == 0);
+                        if (listMode >= 0)
+                            QVERIFY(writeBytes(list, oldList, mode_t(listMode))
+                                    && ::chown(list.constData(), listOwner, sharedGroup) == 0);
+                        const QByteArray journal = platform::journal::pathFor(list);
+                        if (leftover.contains(QLatin1String("lock"))) {
+                            const QByteArray lock = game + "/.highscores.txt.lock";
+                            QVERIFY(writeBytes(lock, {}, 0600)
+                                    && ::chown(lock.constData(), leftover.contains(QLatin1String("saver's")) ? saver : other,
+                                               sharedGroup) == 0);
+                        } else if (leftover.contains(QLatin1String("journal"))) {
+                            struct stat info {};
+                            QVERIFY(::stat(list.constData(), &info) == 0);
+                            QCOMPARE(platform::journal::write(journal, info, "Half 9\r\n" + oldList.left(oldList.size() - 2)), 0);
+                            QVERIFY(::chown(journal.constData(), other, sharedGroup) == 0);
+                        }
+                        QVERIFY(::chmod(game.constData(), mode_t(folderMode)) == 0);
+                        const QList<QByteArray> before = listOf(game);
 
-        QProcess other;
-        shared.startOtherAccountsSave(other);
-        QVERIFY(other.waitForFinished(15000));
-        QCOMPARE(other.exitCode(), 1);
-        const QByteArray error = other.readAllStandardError();
-        QVERIFY2(error.contains(".highscores.txt.lock") && error.contains("Permission denied"), error.constData());
-        QCOMPARE(bytesOf(shared.list), QByteArray("Oud 1\r\n"));
+                        QProcess process;
+                        process.start(QStringLiteral("setpriv"),
+                                      {QStringLiteral("--reuid=%1").arg(saver), QStringLiteral("--regid=%1").arg(sharedGroup),
+                                       QStringLiteral("--clear-groups"), helper, QFile::decodeName(game),
+                                       QStringLiteral("Nieuw"), QStringLiteral("1")});
+                        QVERIFY(process.waitForFinished(15000));
+                        const QString error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+                        const QList<QByteArray> after = listOf(game);
+                        const bool saved = process.exitCode() == 0;
+
+                        const bool mustSave = expectSaved(folderMode, listMode, leftover, saver);
+                        QString fault;
+                        if (saved != mustSave)
+                            fault = saved ? QStringLiteral("saved, but should be refused")
+                                          : QStringLiteral("refused (%1), but should be saved").arg(error);
+                        else if (saved && after != withNewEntry(before))
+                            fault = QStringLiteral("saved, but the list lost or changed entries: %1")
+                                        .arg(QString::fromLatin1(after.join('|')));
+                        else if (saved && platform::journal::look(journal, {}, 1 << 20).state == platform::journal::State::Hot)
+                            fault = QStringLiteral("saved, but its journal is left to be applied again");
+                        else if (!saved && after != before)
+                            fault = QStringLiteral("refused, but the list changed");
+                        else if (!saved && !error.contains(QFile::decodeName(list).replace(QStringLiteral("highscores"),
+                                                                                        QStringLiteral("Highscores"), Qt::CaseSensitive))
+                                 && !error.contains(QFile::decodeName(list)) && !error.contains(QFile::decodeName(journal)))
+                            fault = QStringLiteral("refused, but the message names no file: %1").arg(error);
+                        if (!fault.isEmpty())
+                            failures << name + QStringLiteral(": ") + fault;
+                    }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 };
 

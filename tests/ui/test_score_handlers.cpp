@@ -4,6 +4,7 @@
 
 // The high-score list on the window and the stop and start-over commands,
 // driven by real clicks, with the name prompt answered by script.
+#include "platform/files/text_file.h"
 #include "scores/highscore_list.h"
 #include "support/form_driver.h"
 #include "support/play_folder.h"
@@ -112,7 +113,7 @@ private slots:
         QTest::newRow("a pipe without a writer") << "pipe" << notRegular << false;
         QTest::newRow("a link to /dev/zero") << "device" << notRegular << false;
         QTest::newRow("4 GB without a line break")
-            << "sparse" << "The file \"%1\" is too large: its first 10 lines do not end within 32 MB." << true;
+            << "sparse" << "Het bestand \"%1\" is te groot: de eerste 10 regels eindigen niet binnen 32 MB." << true;
     }
 
     void aListThatIsNoFileOrEndlessIsReportedAndPlayGoesOn()
@@ -143,7 +144,9 @@ private slots:
             QCOMPARE(desktop.errors.size(), 1);
             QCOMPARE(folder.read(QStringLiteral("highscores.txt")), fileWith({"Eerste 0"}));
         } else {
-            QCOMPARE(desktop.errors.last(), message);
+            // The save names what it found in the list's place.
+            QCOMPARE(desktop.errors.last(),
+                     QStringLiteral("\"%1\": %2").arg(platform::text_file::writtenFile(path), message));
         }
     }
 
@@ -280,7 +283,8 @@ private slots:
         desktop.answerPrompt(QStringLiteral("Anna"));
         window.click(window->Button3); // start over
 
-        QCOMPARE(desktop.errors, (QStringList{"File access denied.", "File access denied."}));
+        const QString denied = QStringLiteral("\"%1\": File access denied.").arg(file);
+        QCOMPARE(desktop.errors, (QStringList{denied, denied}));
         // The name typed for a failed save is offered again; Cancel still saves nothing.
         QCOMPARE(desktop.prompts, (QStringList{prompt, prompt + QStringLiteral("|Anna")}));
         QCOMPARE(desktop.terminations, 0);
@@ -319,7 +323,7 @@ private slots:
         window->SpinEdit1->setValue(4);
         window.clickSquare(1);
 
-        const QString lockFile = folder.path(QStringLiteral(".highscores.txt.lock"));
+        const QString lockFile = folder.path(QStringLiteral("highscores.txt")); // a save locks the list itself
         QProcess holder;
         holder.start(QStringLiteral("flock"), {lockFile, QStringLiteral("sleep"), held});
         QVERIFY(QTest::qWaitFor([&] {
@@ -338,10 +342,12 @@ private slots:
         });
         ticker.start(50);
         PaintCounter paints;
+        bool closedWhileWaiting = false;
         QTimer::singleShot(300, this, [&] {
             window.clickSquare(5);
             window.pressKey(Qt::Key_9);
             window.pressKey(Qt::Key_R, Qt::AltModifier);
+            closedWhileWaiting = window->close(); // the title bar's close button
         });
         desktop.answerPrompt(QStringLiteral("Anna"));
         window.click(window->Button2); // stop: the save waits for the lock
@@ -349,13 +355,15 @@ private slots:
 
         QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
         QVERIFY(paints.count > 0);
+        QVERIFY(!closedWhileWaiting);
+        QVERIFY(window->isVisible());
         QCOMPARE(FormDriver::board(), QStringLiteral("x........"));
         if (saved) {
             QVERIFY(desktop.errors.isEmpty());
             QCOMPARE(folder.read(QStringLiteral("highscores.txt")).left(8), QByteArray("Anna 4\r\n"));
             QCOMPARE(desktop.terminations, 1);
         } else {
-            QCOMPARE(desktop.errors, QStringList{QStringLiteral("The file \"%1\" is locked by another program.")
+            QCOMPARE(desktop.errors, QStringList{QStringLiteral("Het bestand \"%1\" is vergrendeld door een ander programma.")
                                                      .arg(folder.path(QStringLiteral("highscores.txt")))});
             QCOMPARE(folder.read(QStringLiteral("highscores.txt")), tenEntries);
             QCOMPARE(desktop.terminations, 0);

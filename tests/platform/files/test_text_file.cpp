@@ -5,6 +5,8 @@
 // Reading and replacing 8-bit text files, and the messages of their errors.
 #include "platform/errors/exceptions.h"
 #include "platform/files/in_out_error.h"
+#include "platform/files/journal.h"
+#include "platform/files/paths.h"
 #include "platform/files/regular_file.h"
 #include "platform/files/text_file.h"
 #include "support/checks.h"
@@ -14,11 +16,13 @@
 #include "support/test_main.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRandomGenerator>
 
 #include <optional>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -214,16 +218,17 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("read-only file") << "read-only" << "File access denied";
         QTest::newRow("a folder in its place") << "folder" << "File access denied";
-        QTest::newRow("the disk fills up") << "full" << "I/O error 27";
+        QTest::newRow("the file grows past the size limit") << "full" << "I/O error 27";
         QTest::newRow("folder and file not writable") << "folder-read-only" << "File access denied";
+        QTest::newRow("a file that may be written but not read") << "write-only" << "kan niet gelezen worden";
     }
 
     void aFileThatCannotBeReplacedIsLeftAsItWas()
     {
         QFETCH(QString, kind);
         QFETCH(QString, message);
-        if (kind == QLatin1String("folder-read-only") && runningAsRoot())
-            QSKIP("root writes into folders without write permission");
+        if ((kind == QLatin1String("folder-read-only") || kind == QLatin1String("write-only")) && runningAsRoot())
+            QSKIP("root reads and writes whatever the permissions say");
         PlayFolder folder;
         const QString path = folder.path(QStringLiteral("lijst.txt"));
         const QByteArray old = "Anna 3\r\nBram 12\r\n";
@@ -233,6 +238,8 @@ private slots:
             folder.write(QStringLiteral("lijst.txt"), old);
         if (kind == QLatin1String("read-only") || kind == QLatin1String("folder-read-only"))
             QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+        if (kind == QLatin1String("write-only"))
+            QFile::setPermissions(path, QFile::WriteOwner);
         const QStringList before = folderEntries(folder.path());
         const QList<QByteArray> longLines(10, QByteArray(500, 'n'));
 
@@ -248,8 +255,11 @@ private slots:
             error = inOutErrorOf([&] { replaceLines(path, longLines); });
         }
 
-        QCOMPARE(error, message);
+        // The message names the file, in the system's words or the game's own.
+        QVERIFY2(error.startsWith(QLatin1Char('"') + path + QLatin1Char('"')) && error.contains(message),
+                 qPrintable(error));
         QCOMPARE(folderEntries(folder.path()), before);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         if (kind != QLatin1String("folder"))
             QCOMPARE(folder.read(QStringLiteral("lijst.txt")), old);
     }
@@ -269,10 +279,16 @@ private slots:
         PlayFolder folder;
         const QString path = folder.path(QStringLiteral("lijst.txt"));
         makeSpecialFile(folder, kind, path);
+        const QString target = platform::text_file::writtenFile(path);
+        const QStringList before = folderEntries(folder.path());
+        const QStringList besideTarget = folderEntries(QFileInfo(target).path());
         // A blocking open would hang here until the test's time-out.
         QCOMPARE(inOutErrorOf([&] { readLines(path, 10, unbounded); }), QStringLiteral("Not a regular file"));
-        QCOMPARE(inOutErrorOf([&] { replaceLines(path, {"Anna 3"}); }), QStringLiteral("Not a regular file"));
-        QVERIFY(!QFileInfo(QFileInfo(path).canonicalFilePath()).isFile() || kind == QLatin1String("device"));
+        QCOMPARE(inOutErrorOf([&] { replaceLines(path, {"Anna 3"}); }),
+                 QStringLiteral("\"%1\": Not a regular file").arg(target));
+        // Refused before anything was made, here or beside what the link leads to.
+        QCOMPARE(folderEntries(folder.path()), before);
+        QCOMPARE(folderEntries(QFileInfo(target).path()), besideTarget);
     }
 
     void linesThatDoNotEndWithinTheBoundAreRefusedNamingTheFile_data()
@@ -296,7 +312,7 @@ private slots:
         const QString path = folder.path(QStringLiteral("lijst.txt"));
         const QString error = inOutErrorOf([&] { readLines(path, 10, 4096); });
         if (refused) {
-            QVERIFY2(error.contains(path) && error.contains(QLatin1String("too large")), qPrintable(error));
+            QVERIFY2(error.contains(path) && error.contains(QLatin1String("te groot")), qPrintable(error));
         } else {
             QCOMPARE(error, QStringLiteral("<no error>"));
             QCOMPARE(readLines(path, 10, 4096).size(), 10);
@@ -311,7 +327,7 @@ private slots:
         QFile sparse(path);
         QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(4LL << 30));
         sparse.close();
-        QVERIFY(inOutErrorOf([&] { readLines(path, 10, 8 << 20); }).contains(QLatin1String("too large")));
+        QVERIFY(inOutErrorOf([&] { readLines(path, 10, 8 << 20); }).contains(QLatin1String("te groot")));
         QVERIFY(QFile::remove(path));
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         QCOMPARE(inOutErrorOf([&] { readLines(path, 10, 8 << 20); }), QStringLiteral("Not a regular file"));
@@ -365,21 +381,18 @@ private slots:
         QCOMPARE(folderEntries(folder.path(QStringLiteral("vast"))), QStringList{"lijst.txt"});
     }
 
-    void aSaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne()
+    void aSaveKilledAtAnyMomentReadsAsTheOldFileOrTheNewOne()
     {
         PlayFolder folder;
         const QString path = folder.path(QStringLiteral("lijst.txt"));
         const QList<QByteArray> oldLines(10, QByteArray(2000, 'o'));
         const QList<QByteArray> newLines(10, QByteArray(3000, 'n'));
-        QByteArray oldBytes, newBytes;
-        for (const QByteArray &line : oldLines)
-            oldBytes += line + "\r\n";
-        for (const QByteArray &line : newLines)
-            newBytes += line + "\r\n";
 
-        int sawOld = 0, sawNew = 0;
+        int sawOld = 0, sawNew = 0, finishedByJournal = 0;
         for (int attempt = 0; attempt < 200; ++attempt) {
+            // Also settles the journal the last killed save left.
             replaceLines(path, oldLines);
+            QCOMPARE(folderEntries(folder.path()), (QStringList{"lijst.txt", "o.jpg", "x.jpg"}));
             const pid_t child = ::fork();
             QVERIFY(child >= 0);
             if (child == 0) {
@@ -390,25 +403,26 @@ private slots:
             ::kill(child, SIGKILL);
             ::waitpid(child, nullptr, 0);
 
-            const QByteArray now = folder.read(QStringLiteral("lijst.txt"));
-            QVERIFY2(now == oldBytes || now == newBytes, qPrintable(QStringLiteral("attempt %1: %2 bytes")
-                                                                        .arg(attempt).arg(now.size())));
-            (now == oldBytes ? sawOld : sawNew)++;
-            for (const QString &entry : folderEntries(folder.path()))
-                if (entry.startsWith(QLatin1String(".lijst.txt.")))
-                    QFile::remove(folder.path(entry)); // a killed save's leftover
+            const QList<QByteArray> now = readLines(path, 10, unbounded);
+            QVERIFY2(now == oldLines || now == newLines,
+                     qPrintable(QStringLiteral("attempt %1: %2 lines").arg(attempt).arg(now.size())));
+            (now == oldLines ? sawOld : sawNew)++;
+            const QByteArray raw = folder.read(QStringLiteral("lijst.txt"));
+            if (now == newLines && !raw.startsWith(QByteArray(3000, 'n') + "\r\n" + QByteArray(3000, 'n')))
+                ++finishedByJournal; // the file itself was cut off
         }
-        qInfo("killed saves: %d left the old file, %d the new one", sawOld, sawNew);
+        qInfo("killed saves: %d read old, %d new (%d of them cut off and read from the journal)", sawOld, sawNew,
+              finishedByJournal);
     }
 
-    void aFullDiskLeavesAListRewrittenInPlaceAsItWas_data()
+    void aFullDiskLeavesTheFileAsItWas_data()
     {
         QTest::addColumn<bool>("folderClosed");
-        QTest::newRow("in place, as asked") << false;
-        QTest::newRow("in place, in a folder that takes no new file") << true;
+        QTest::newRow("a folder that takes a journal") << false;
+        QTest::newRow("a folder that takes no new file") << true;
     }
 
-    void aFullDiskLeavesAListRewrittenInPlaceAsItWas()
+    void aFullDiskLeavesTheFileAsItWas()
     {
         QFETCH(bool, folderClosed);
         ScratchMount disk("tmpfs", "size=64k");
@@ -441,16 +455,146 @@ private slots:
                 if (!closed->closed())
                     QSKIP("this file system cannot close a folder to new files for this user");
             }
-            error = inOutErrorOf([&] {
-                replaceLines(path, newLines, folderClosed ? platform::text_file::Replace::Atomically
-                                                          : platform::text_file::Replace::InPlace);
-            });
+            error = inOutErrorOf([&] { replaceLines(path, newLines); });
         }
-        QCOMPARE(error, QStringLiteral("I/O error 28"));
+        QCOMPARE(error, QStringLiteral("\"%1\": I/O error 28").arg(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), oldBytes);
         QCOMPARE(folderEntries(disk.path(QStringLiteral("vast"))), QStringList{"lijst.txt"});
+    }
+
+    // What a save finds at its journal's name decides whether it may go on.
+    void whatLiesAtTheJournalsNameDecidesTheSave_data()
+    {
+        QTest::addColumn<QString>("journal");
+        QTest::addColumn<QByteArray>("readBefore"); // the first line a read gives before the save
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("nothing") << "none" << QByteArray("oud") << true;
+        QTest::newRow("an empty journal") << "empty" << QByteArray("oud") << true;
+        QTest::newRow("a journal cut off in its header") << "cut header" << QByteArray("oud") << true;
+        QTest::newRow("a journal cut off in its content") << "cut content" << QByteArray("oud") << true;
+        QTest::newRow("a whole journal for a file since replaced") << "other file" << QByteArray("oud") << true;
+        QTest::newRow("a whole journal of a save cut off") << "whole" << QByteArray("Cor 7") << true;
+        QTest::newRow("a link") << "link" << QByteArray("oud") << false;
+        QTest::newRow("a pipe") << "pipe" << QByteArray("oud") << false;
+        QTest::newRow("a player's own text") << "text" << QByteArray("oud") << false;
+    }
+
+    void whatLiesAtTheJournalsNameDecidesTheSave()
+    {
+        QFETCH(QString, journal);
+        QFETCH(QByteArray, readBefore);
+        QFETCH(bool, saved);
+        PlayFolder folder;
+        const QString path = folder.path(QStringLiteral("lijst.txt"));
+        folder.write(QStringLiteral("lijst.txt"), "oud\r\n");
+        const QByteArray file = QFile::encodeName(path);
+        const QByteArray journalFile = platform::journal::pathFor(file);
+        struct stat info {};
+        QVERIFY(::stat(file.constData(), &info) == 0);
+        struct stat otherFile = info;
+        ++otherFile.st_ino;
+        if (journal == QLatin1String("empty"))
+            folder.write(QFile::decodeName(platform::journal::pathFor("lijst.txt")), {});
+        else if (journal == QLatin1String("cut header"))
+            folder.write(QFile::decodeName(platform::journal::pathFor("lijst.txt")), "boter-kaas-en-eieren jour");
+        else if (journal == QLatin1String("whole"))
+            QCOMPARE(platform::journal::write(journalFile, info, "Cor 7\r\n"), 0);
+        else if (journal == QLatin1String("other file"))
+            QCOMPARE(platform::journal::write(journalFile, otherFile, "Cor 7\r\n"), 0);
+        else if (journal == QLatin1String("cut content")) {
+            QCOMPARE(platform::journal::write(journalFile, info, "Cor 7\r\nDirk 8\r\n"), 0);
+            QVERIFY(::truncate(journalFile.constData(), QFileInfo(QFile::decodeName(journalFile)).size() - 3) == 0);
+        } else if (journal == QLatin1String("link"))
+            QVERIFY(::symlink("lijst.txt", journalFile.constData()) == 0);
+        else if (journal == QLatin1String("pipe"))
+            QVERIFY(::mkfifo(journalFile.constData(), 0644) == 0);
+        else if (journal == QLatin1String("text"))
+            folder.write(QFile::decodeName(platform::journal::pathFor("lijst.txt")), "mijn eigen aantekeningen\n");
+
+        QCOMPARE(readLines(path, 10, unbounded).value(0), readBefore);
+        const QString error = inOutErrorOf([&] {
+            platform::text_file::updateLines(path, 10, unbounded, [](const std::optional<QList<QByteArray>> &current) {
+                return QList<QByteArray>{"Anna 3"} + current.value_or(QList<QByteArray>());
+            });
+        });
+
+        struct stat after {};
+        if (saved) {
+            QCOMPARE(error, QStringLiteral("<no error>"));
+            QCOMPARE(folder.read(QStringLiteral("lijst.txt")), "Anna 3\r\n" + readBefore + "\r\n");
+            QVERIFY(::lstat(journalFile.constData(), &after) != 0);
+        } else {
+            QVERIFY2(error.contains(QFile::decodeName(journalFile)), qPrintable(error));
+            QCOMPARE(folder.read(QStringLiteral("lijst.txt")), QByteArray("oud\r\n"));
+            QVERIFY(::lstat(journalFile.constData(), &after) == 0); // not the game's: left alone
+        }
+    }
+
+    void namesLikeTheGamesOwnAreNeverTouched()
+    {
+        PlayFolder folder;
+        folder.write(QStringLiteral("lijst.txt"), "oud\r\n");
+        const QStringList players{".lijst.txt.backup", ".lijst.txt.Ab12Cd", ".lijst.txt.lock",
+                                  "lijst.txt.boter-kaas-en-eieren-journal",
+                                  ".lijst.txt.boter-kaas-en-eieren-journal~", ".LIJST.txt.boter-kaas-en-eieren-journal"};
+        for (const QString &name : players)
+            folder.write(name, "van de speler");
+        const QStringList before = folderEntries(folder.path());
+
+        replaceLines(folder.path(QStringLiteral("lijst.txt")), {"Anna 3"});
+
+        QCOMPARE(folderEntries(folder.path()), before);
+        for (const QString &name : players)
+            QCOMPARE(folder.read(name), QByteArray("van de speler"));
+    }
+
+    void aRemovedWorkingFolderIsNamedAndNothingIsMadeAnywhere()
+    {
+        PlayFolder outer;
+        QVERIFY(QDir(outer.path()).mkdir(QStringLiteral("spel")));
+        const QString game = outer.path(QStringLiteral("spel"));
+        QVERIFY(QDir::setCurrent(game));
+        outer.write(QStringLiteral("spel/lijst.txt"), "oud\r\n");
+        QCOMPARE(platform::currentFolder(), game); // as the game looks at its start
+        QVERIFY(QDir(game).removeRecursively());
+        const QStringList outerBefore = folderEntries(outer.path());
+        const QStringList rootBefore = folderEntries(QStringLiteral("/"));
+
+        const QString named = QStringLiteral("De map \"%1\" bestaat niet meer").arg(game);
+        QCOMPARE(platform::currentFolder(), game);
+        QCOMPARE(platform::absoluteFileName(QStringLiteral("x.jpg")), game + QStringLiteral("/x.jpg"));
+        QCOMPARE(inOutErrorOf([] { readLines(platform::absoluteFileName(QStringLiteral("lijst.txt")), 10, unbounded); }),
+                 named);
+        QCOMPARE(inOutErrorOf([] { replaceLines(platform::absoluteFileName(QStringLiteral("Lijst.txt")), {"Anna 3"}); }),
+                 named);
+        QCOMPARE(folderEntries(outer.path()), outerBefore);
+        QCOMPARE(folderEntries(QStringLiteral("/")), rootBefore);
+        QDir::setCurrent(outer.path());
+    }
+
+    void aWorkingFolderLongerThanTheSystemTakesWorksLikeAnyOther()
+    {
+        PlayFolder outer;
+        const QByteArray level(200, 'd');
+        QByteArray deep = QFile::encodeName(outer.path());
+        for (int i = 0; i < 25; ++i) {
+            QVERIFY(::mkdir(level.constData(), 0755) == 0 && ::chdir(level.constData()) == 0);
+            deep += '/' + level;
+        }
+        QVERIFY(deep.size() > PATH_MAX);
+        QCOMPARE(platform::encodeFileName(platform::currentFolder()), deep);
+
+        const QString list = platform::absoluteFileName(QStringLiteral("lijst.txt"));
+        replaceLines(list, {"Anna 3"});
+        replaceLines(list, {"Bram 5", "Anna 3"});
+        QCOMPARE(readLines(list, 10, unbounded), (QList<QByteArray>{"Bram 5", "Anna 3"}));
+        struct stat info {};
+        QVERIFY(::stat("lijst.txt", &info) == 0 && info.st_size == 16);
+
+        QDir::setCurrent(outer.path());
+        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QString::fromLatin1(level)});
     }
 
     void namesThatAreNotUtf8KeepTheirBytesAtEveryLevel_data()
@@ -488,11 +632,17 @@ private slots:
         QCOMPARE(platform::encodeFileName(platform::text_file::writtenFile(platform::decodeFileName(file))), path);
         QVERIFY(::lstat(link.constData(), &info) == 0 && S_ISLNK(info.st_mode));
 
-        // A killed save's leftover beside it goes; nothing else does.
-        const QByteArray leftover = folderBytes + "/." + file + ".Zz9Yx8";
-        QVERIFY(::close(::open(leftover.constData(), O_WRONLY | O_CREAT, 0600)) == 0);
-        platform::text_file::removeLeftovers(platform::decodeFileName(file));
-        QVERIFY(::lstat(leftover.constData(), &info) != 0);
+        // A cut-off save's journal beside it is read, then finished and removed.
+        const QByteArray journal = platform::journal::pathFor(path);
+        QVERIFY(::stat(path.constData(), &info) == 0);
+        QCOMPARE(platform::journal::write(journal, info, "Cor 7\r\n"), 0);
+        QCOMPARE(readLines(platform::decodeFileName(file), 10, unbounded), QList<QByteArray>{"Cor 7"});
+        platform::text_file::updateLines(platform::decodeFileName(file), 10, unbounded,
+                                         [](const std::optional<QList<QByteArray>> &current) {
+                                             return QList<QByteArray>{"Dirk 8"} + current.value_or(QList<QByteArray>());
+                                         });
+        QCOMPARE(readLines(platform::decodeFileName(link), 10, unbounded), (QList<QByteArray>{"Dirk 8", "Cor 7"}));
+        QVERIFY(::lstat(journal.constData(), &info) != 0);
         QVERIFY(::lstat(path.constData(), &info) == 0 && ::lstat(link.constData(), &info) == 0);
         QDir::setCurrent(folder.path());
     }
