@@ -17,10 +17,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    platform::installTranslation(QLocale::system().uiLanguages(),
-                                 {programFolder + QStringLiteral("/translations"),
-                                  programFolder + QStringLiteral("/" BKE_INSTALLED_TRANSLATIONS)});
+    // The translations are built in (bke_translations), never read from a file.
+    platform::installTranslation(QLocale::system().uiLanguages(), {QStringLiteral(":/translations")});
     platform::prepareApplication();
     platform::QtDesktop desktop;
     platform::installDesktop(&desktop);

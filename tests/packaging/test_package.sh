@@ -59,7 +59,6 @@ for path in "games/boter-kaas-en-eieren" "libexec/boter-kaas-en-eieren/boter-kaa
             "share/icons/hicolor/256x256/apps/boter-kaas-en-eieren.png" \
             "share/boter-kaas-en-eieren/muziek/boterbloem.MP3" \
             "share/man/man6/boter-kaas-en-eieren.6.gz" \
-            "share/boter-kaas-en-eieren/translations/boter-kaas-en-eieren_en.qm" \
             "share/doc/boter-kaas-en-eieren/copyright" "share/doc/boter-kaas-en-eieren/changelog.gz"; do
     check "package holds $path" grep -qx "\.$prefix/$path" <<<"$files"
 done
@@ -112,6 +111,21 @@ env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LANG=en_US.UTF-8 "$work/root$prefix/gam
 pid=$!
 english=$(timeout 20 xdotool search --sync --name '^Noughts and Crosses' | head -n 1)
 check "the installed game speaks English on an English desktop" test -n "$english"
+
+# The translations are built into the program: a copy of it in a folder
+# whose name is not UTF-8, beside a damaged translation file where a file
+# would be looked for, still starts and speaks English.
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+odd="$work/caf"$'\xe9'
+mkdir -p "$odd/translations"
+cp "$work/root$prefix/libexec/boter-kaas-en-eieren/boter-kaas-en-eieren" "$odd/"
+head -c 2000 /dev/urandom > "$odd/translations/boter-kaas-en-eieren_en.qm"
+(cd "$work/root$prefix/share/boter-kaas-en-eieren" && exec env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LANG=en_US.UTF-8 \
+    "$odd/boter-kaas-en-eieren" > "$work/game-odd.log" 2>&1) &
+pid=$!
+english=$(timeout 20 xdotool search --sync --name '^Noughts and Crosses' | head -n 1)
+check "a copy in an odd folder beside a damaged file still speaks English" test -n "$english"
 
 echo "$passed passed, $failures failed"
 (( failures == 0 ))
