@@ -16,8 +16,12 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::clickSquare(int cell)
 {
-    if (computerIsThinking())
-        return; // not the player's turn
+    // While the computer plays O, O's turn is the computer's alone: a click
+    // then (while it thinks, or after its move failed) asks it to move.
+    if (chkComputer->isChecked() && game::isToMove(Player::O) && !computerMoving_) {
+        letComputerMoveIfDue();
+        return;
+    }
     const BoardControls &controls = boardCell(cell);
     const std::string &xPending = game::rules(Player::X).pending;
     const std::string &oPending = game::rules(Player::O).pending;

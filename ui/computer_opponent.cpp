@@ -10,6 +10,8 @@
 #include "game/computer_levels.h"
 #include "platform/desktop/modal_state.h"
 
+#include <QScopedValueRollback>
+
 void TForm1::chkComputerClick(QObject *)
 {
     if (chkComputer->isChecked())
@@ -68,6 +70,8 @@ void TForm1::computerMoves()
     if (cell == 0)
         return;
     // A failed load of "o.jpg" escapes to the event guard like a click's
-    // would: its box shows, the square stays free and the computer waits.
+    // would: its box shows, the square stays free and the computer waits
+    // for the player's next act on the board to try again.
+    const QScopedValueRollback moving(computerMoving_, true);
     (this->*boardCell(cell).click)(this);
 }

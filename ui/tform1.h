@@ -150,7 +150,8 @@ public:
 
     // The computer opponent (computer_opponent.cpp). While the box is
     // checked, O's move follows X's after a pause, through the path a click
-    // takes; during the pause the board ignores clicks and digit keys. While
+    // takes; during the pause the board ignores clicks and digit keys, and
+    // after a move that failed they make it try again. While
     // a box, the prompt or a wait of the program is open it holds back, and
     // moves a pause after the last one has closed.
     void chkComputerClick(QObject *Sender);
@@ -165,6 +166,7 @@ private:
     platform::Announcer *announcer_ = nullptr; // what screen readers hear of each move
     QTimer computerPause_;
     bool computerHeldBack_ = false; // its pause ended while a dialog was open
+    bool computerMoving_ = false;   // its move takes the click path now
     QByteArray unsavedName_;        // typed for a save that failed; offered again
     int shortestPauseMs_ = 400;
     int longestPauseMs_ = 800;

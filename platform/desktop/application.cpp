@@ -7,6 +7,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/event_guard.h"
 #include "platform/desktop/fonts.h"
+#include "platform/desktop/held_keys.h"
 #include "platform/desktop/modal_state.h"
 #include "platform/files/file_lock.h"
 #include "platform/files/paths.h"
@@ -57,6 +58,7 @@ void prepareApplication()
     currentFolder(); // known by name from the start, should it be removed later
     registerFontSubstitutes();
     setLockWait(waitModally);
+    actOnFreshPressesOnly();
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(classic);
 }

@@ -34,7 +34,8 @@ private:
 };
 
 // Prepares the running QApplication: the title from the program file, the
-// font substitutes and the classic widget style.
+// font substitutes, the wait for a held lock, fresh presses for the keys
+// that play and answer, and the classic widget style.
 void prepareApplication();
 
 } // namespace platform

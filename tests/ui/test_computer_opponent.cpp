@@ -91,6 +91,7 @@ private slots:
         // Against a corner the only sound reply is the centre.
         QTRY_COMPARE_WITH_TIMEOUT(FormDriver::board(), QStringLiteral("x...o...."), replyTimeoutMs);
         QVERIFY(!f.window->computerIsThinking());
+        QCOMPARE(f.window->lastAnnouncement(), QStringLiteral("Vak 5, O")); // what screen readers hear
         QCOMPARE(XTurn, "1");
         QVERIFY(f.window->Image2->isVisible());
         QVERIFY(!f.window->Image1->isVisible());
@@ -209,8 +210,23 @@ private slots:
         QCOMPARE(f.folder.read(QStringLiteral("highscores.txt")).split('\r').first(), firstLine);
     }
 
-    void aBrokenOPictureShowsItsBoxOnceAndTheNextClickMakesOsMove()
+    // While the computer plays O, a player never does: after its move failed
+    // (a broken "o.jpg"), the player's next click, digit or key on the board
+    // makes the computer try again, a pause later.
+    void aFailedMoveOfTheComputerIsTriedAgainWhenThePlayerActsNeverPlayedByThePlayer_data()
     {
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<bool>("pictureMended");
+        for (const char *act : {"click", "digit", "Space on the board"}) {
+            QTest::addRow("%s, the picture mended", act) << QString::fromLatin1(act) << true;
+            QTest::addRow("%s, the picture still broken", act) << QString::fromLatin1(act) << false;
+        }
+    }
+
+    void aFailedMoveOfTheComputerIsTriedAgainWhenThePlayerActsNeverPlayedByThePlayer()
+    {
+        QFETCH(QString, act);
+        QFETCH(bool, pictureMended);
         ComputerFixture f;
         f.folder.write(QStringLiteral("o.jpg"), "geen plaatje");
         f.window.clickSquare(1);
@@ -221,31 +237,54 @@ private slots:
         QTest::qWait(longestPauseMs + 200);
         QCOMPARE(f.desktop.errors.size(), 1); // no second try by itself
 
-        f.folder.copyAsset(QStringLiteral("pictures/o.jpg"), QStringLiteral("o.jpg"));
-        f.window.clickSquare(7);
-        QCOMPARE(FormDriver::board(), QStringLiteral("x.....o.."));
-        QCOMPARE(XTurn, "1");
-        QVERIFY(!f.window->computerIsThinking());
+        if (pictureMended)
+            f.folder.copyAsset(QStringLiteral("pictures/o.jpg"), QStringLiteral("o.jpg"));
+        if (act == QLatin1String("click")) {
+            f.window.clickSquare(7);
+        } else if (act == QLatin1String("digit")) {
+            f.window.pressKey(Qt::Key_7);
+        } else {
+            f.window->Highscore->setFocus();
+            f.window.pressKey(Qt::Key_Tab);
+            f.window.pressKey(Qt::Key_Down);
+            f.window.pressKey(Qt::Key_Space);
+        }
+        QCOMPARE(FormDriver::board(), QStringLiteral("x........")); // no O of the player's
+        QVERIFY(f.window->computerIsThinking());
+        if (pictureMended) {
+            // Against a corner the only sound reply is the centre.
+            QTRY_COMPARE_WITH_TIMEOUT(FormDriver::board(), QStringLiteral("x...o...."), replyTimeoutMs);
+            QCOMPARE(f.desktop.errors.size(), 1);
+            QCOMPARE(XTurn, "1");
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(f.desktop.errors.size(), 2, replyTimeoutMs);
+            QCOMPARE(f.desktop.errors.last(), QStringLiteral("JPEG error #53."));
+            QCOMPARE(FormDriver::board(), QStringLiteral("x........"));
+        }
     }
 
     void theComputerHoldsBackWhileThePromptIsOpenAndMovesAPauseAfter_data()
     {
         QTest::addColumn<Qt::Key>("command");
         QTest::addColumn<bool>("roundGoesOn");
-        QTest::newRow("stop playing, cancelled") << Qt::Key_S << true;
-        QTest::newRow("start all over, cancelled") << Qt::Key_H << false;
+        QTest::addColumn<int>("pauseMs");
+        QTest::addColumn<int>("openMs"); // how long the prompt is open
+        QTest::newRow("stop playing, cancelled after the pause") << Qt::Key_S << true << 150 << 450;
+        QTest::newRow("stop playing, cancelled while the pause still runs") << Qt::Key_S << true << 800 << 50;
+        QTest::newRow("start all over, cancelled") << Qt::Key_H << false << 150 << 450;
     }
 
     void theComputerHoldsBackWhileThePromptIsOpenAndMovesAPauseAfter()
     {
         QFETCH(Qt::Key, command);
         QFETCH(bool, roundGoesOn);
-        constexpr int pauseMs = 150;
+        QFETCH(int, pauseMs);
+        QFETCH(int, openMs);
         ComputerFixture f;
         f.window->setComputerPauseRange(pauseMs, pauseMs);
         QString boardWhilePromptOpen;
         f.desktop.whilePromptOpen = [&] {
-            QTest::qWait(3 * pauseMs); // the pause ends behind the prompt
+            QTest::qWait(openMs);
             boardWhilePromptOpen = FormDriver::board();
         };
         f.desktop.answerPrompt(std::nullopt);
@@ -322,20 +361,30 @@ private slots:
         QCOMPARE(window->cmbLevel->currentText(), QStringLiteral("Makkelijk"));
     }
 
+    void theDigitsPlayWhileTheLevelHasTheFocusButNotIntoItsOpenList_data()
+    {
+        QTest::addColumn<int>("digit");
+        for (int digit = 1; digit <= 9; ++digit)
+            QTest::addRow("%d", digit) << digit;
+    }
+
     void theDigitsPlayWhileTheLevelHasTheFocusButNotIntoItsOpenList()
     {
+        QFETCH(int, digit);
         PlayFolder folder;
         ScriptedDesktop desktop;
         FormDriver window;
         window.pressKey(Qt::Key_N, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), window->cmbLevel);
-        window.pressKey(Qt::Key_5);
-        QCOMPARE(FormDriver::board(), QStringLiteral("....x...."));
+        window.pressKey(Qt::Key(Qt::Key_0 + digit));
+        QString played(9, QLatin1Char('.'));
+        played[digit - 1] = QLatin1Char('x');
+        QCOMPARE(FormDriver::board(), played);
         QCOMPARE(window->cmbLevel->currentText(), QStringLiteral("Gewoon"));
         window->cmbLevel->showPopup();
         QTRY_VERIFY(window->cmbLevel->view()->isVisible());
-        QTest::keyClick(window->cmbLevel->view(), Qt::Key_1);
-        QCOMPARE(FormDriver::board(), QStringLiteral("....x...."));
+        QTest::keyClick(window->cmbLevel->view(), Qt::Key(Qt::Key_0 + (digit % 9) + 1));
+        QCOMPARE(FormDriver::board(), played);
         window->cmbLevel->hidePopup();
     }
 
