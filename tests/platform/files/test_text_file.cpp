@@ -349,6 +349,23 @@ private slots:
         QCOMPARE(folderEntries(folder.path(QStringLiteral("gedeeld"))), QStringList{"lijst.txt"});
         QCOMPARE(platform::text_file::writtenFile(link), target);
 
+        // A save cut off left its journal beside the file, not beside the
+        // link; one beside the link (for the same file, say) is not its.
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &info) == 0);
+        const QByteArray besideFile = platform::journal::pathFor(QFile::encodeName(target));
+        const QByteArray besideLink = platform::journal::pathFor(QFile::encodeName(link));
+        QCOMPARE(platform::journal::write(besideFile, info, "Half 9\r\n"), 0);
+        QCOMPARE(platform::journal::write(besideLink, info, "Fout 0\r\n"), 0);
+        QCOMPARE(readLines(link, 10, unbounded), QList<QByteArray>{"Half 9"});
+        platform::text_file::updateLines(link, 10, unbounded, [](const std::optional<QList<QByteArray>> &current) {
+            return QList<QByteArray>{"Bram 4"} + current.value_or(QList<QByteArray>());
+        });
+        QCOMPARE(folder.read(QStringLiteral("gedeeld/lijst.txt")), QByteArray("Bram 4\r\nHalf 9\r\n"));
+        QCOMPARE(folderEntries(folder.path(QStringLiteral("gedeeld"))), QStringList{"lijst.txt"});
+        QVERIFY(QFileInfo::exists(QFile::decodeName(besideLink)));
+        QVERIFY(QFile::remove(QFile::decodeName(besideLink)));
+
         // A link to a link, and a link whose file is not there yet.
         QVERIFY(QFile::link(QStringLiteral("lijst.txt"), folder.path(QStringLiteral("tweede.txt"))));
         replaceLines(folder.path(QStringLiteral("tweede.txt")), {"Bram 5"});
