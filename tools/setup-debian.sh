@@ -17,7 +17,9 @@ runtime=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa
 package=(dpkg-dev file binutils)
 tests=(xvfb xauth xdotool desktop-file-utils appstream clang libclang-rt-14-dev
        lintian reuse "${package[@]}"
-       python3 at-spi2-core python3-pyatspi orca dbus-x11 openbox)
+       python3 at-spi2-core python3-pyatspi orca dbus-x11 openbox
+       qt6-gtk-platformtheme gnome-themes-extra
+       qt6-wayland sway wayvnc wtype grim)
 
 wanted=("${build[@]}" "${runtime[@]}")
 case "${1:-}" in

@@ -16,8 +16,27 @@ Button::Button(QWidget *parent) : QPushButton(parent)
 
 void Button::setTextColor(const QColor &color)
 {
+    captionColour_ = color;
+    applyColours();
+}
+
+void Button::setFace(const QColor &face)
+{
+    face_ = face;
+    applyColours();
+}
+
+void Button::applyColours()
+{
+    // Caption and face come from one scheme: both fixed, or both the
+    // desktop's (a fixed caption on the desktop's face would be black on a
+    // dark desktop's dark face).
+    if (!face_.isValid())
+        return;
     QPalette p = palette();
-    p.setColor(QPalette::ButtonText, color);
+    p.setColor(QPalette::Button, face_);
+    if (captionColour_.isValid())
+        p.setColor(QPalette::ButtonText, captionColour_);
     setPalette(p);
 }
 
@@ -42,9 +61,7 @@ void GlyphButton::setGlyph(const QImage &glyph)
     pixmap.setMask(pixmap.createMaskFromColor(face));
     setIcon(QIcon(pixmap));
     setIconSize(glyph.size());
-    QPalette p = palette();
-    p.setColor(QPalette::Button, face);
-    setPalette(p);
+    setFace(face);
 }
 
 } // namespace platform

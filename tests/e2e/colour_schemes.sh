@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 De kaasmakers <kaasmakers@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Starts the real program under X in the colour schemes players' desktops
+# give it (Qt's default; GNOME's Adwaita dark and HighContrast through Qt's
+# GTK 3 theme; KDE's Breeze Dark from a kdeglobals) and measures, in
+# screenshots, the contrast of every caption with its own background: the
+# command buttons, the check box, "Niveau:" and its drop-down, "Voeg muziek
+# toe", the score labels, "Highscores", the high-score list and the music
+# list, then the round's box and the name prompt. Each must reach 4.5:1, or,
+# for the two lists whose fixed colours give less under the default scheme,
+# no less than there. The title is the game's logo and is not measured.
+# Usage: colour_schemes.sh PROGRAM CAPTION_CONTRAST ASSETS_FOLDER
+set -euo pipefail
+program=$(realpath "$1") measure=$(realpath "$2") assets=$(realpath "$3")
+export QT_QPA_PLATFORM=xcb
+work=$(mktemp -d)
+pid=
+trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+# Breeze Dark, as KDE Plasma writes it into kdeglobals.
+mkdir -p "$work/kde"
+cat > "$work/kde/kdeglobals" <<'EOF'
+[General]
+ColorScheme=BreezeDark
+
+[Colors:Window]
+BackgroundNormal=32,35,38
+ForegroundNormal=252,252,252
+
+[Colors:Button]
+BackgroundNormal=41,44,48
+ForegroundNormal=252,252,252
+
+[Colors:View]
+BackgroundNormal=27,30,32
+ForegroundNormal=252,252,252
+
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+EOF
+
+# Each caption's area in the window, inside its control's frame (a glyph,
+# a check mark and a drop-down arrow left out).
+areas=(
+    "Ronde-opnieuw-spelen=764,132,193,17" "Helemaal-opnieuw-beginnen=764,164,193,17"
+    "Stoppen-met-het-spel=764,300,193,41" "Voeg-muziek-toe=58,76,99,25"
+    "Donald-is-de-computer=782,368,179,21" "Niveau:=760,398,57,17" "niveau-keuze=823,399,113,15"
+    "X-Mickey:=776,192,95,22" "O-Donald:=776,240,97,22" "Mickey-gewonnen=904,192,13,22"
+    "Donald-gewonnen=904,240,13,22" "Highscores=1008,112,94,19"
+    "highscore-lijst=1012,140,193,40" "muzieklijst=12,140,281,40"
+)
+lists="highscore-lijst muzieklijst"
+
+failures=0
+declare -A default_ratio
+# measure SCHEME WINDOW NAME=AREA...: the areas' ratios, each checked.
+measure() {
+    local scheme=$1 window=$2
+    shift 2
+    local name ratio text background floor
+    while read -r name ratio text background; do
+        floor=4.5
+        if [[ " $lists " == *" $name "* ]]; then
+            if [[ $scheme == default ]]; then
+                default_ratio[$name]=$ratio
+            fi
+            floor=$(awk -v d="${default_ratio[$name]:-4.5}" 'BEGIN { print (d < 4.5 ? d - 0.05 : 4.5) }')
+        fi
+        if awk -v r="$ratio" -v f="$floor" 'BEGIN { exit !(r < f) }'; then
+            echo "FAIL: $scheme: $name $ratio:1 ($text on $background), below $floor:1" >&2
+            failures=$((failures + 1))
+        else
+            echo "$scheme: $name $ratio:1 ($text on $background)"
+        fi
+    done < <("$measure" "$window" "$work/$scheme-$(date +%s%N).png" "$@")
+}
+
+# The top part of a box: its text, above its buttons.
+box_text_area() {
+    local geometry width height
+    geometry=$(xdotool getwindowgeometry --shell "$1")
+    width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+    echo "$2=12,8,$((width - 24)),$((height / 2 - 12))"
+}
+
+run_scheme() {
+    local scheme=$1
+    shift
+    local play="$work/$scheme"
+    mkdir -p "$play/muziek"
+    cp "$assets/pictures/x.jpg" "$assets/pictures/o.jpg" "$play/"
+    cp "$assets/muziek/"*.MP3 "$play/muziek/"
+    printf 'Anna 3\r\nBram 2\r\nCor 1\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n' > "$play/highscores.txt"
+    (cd "$play" && exec env "$@" "$program") > "$work/$scheme.log" 2>&1 &
+    pid=$!
+    local window box prompt
+    window=$(timeout 20 xdotool search --sync --name '^Boter, kaas en eieren' | head -n 1)
+    if [[ -z "$window" ]]; then
+        echo "FAIL: $scheme: no window" >&2
+        cat "$work/$scheme.log" >&2
+        exit 1
+    fi
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    sleep 0.5
+    xdotool key --window "$window" alt+v # lists the music
+    sleep 0.5
+    measure "$scheme" "$window" "${areas[@]}"
+
+    xdotool key --window "$window" 1 4 2 5 3 # Mickey wins: the round's box
+    box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Boter-kaas-en-eieren$' | head -n 1)
+    sleep 0.3
+    measure "$scheme" "$box" "$(box_text_area "$box" round-box)"
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key Return
+    sleep 0.3
+
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --window "$window" alt+s
+    prompt=$(timeout 20 xdotool search --sync --onlyvisible --name '^Score opslaan$' | head -n 1)
+    sleep 0.3
+    measure "$scheme" "$prompt" "$(box_text_area "$prompt" name-prompt)"
+    xdotool windowfocus --sync "$prompt" 2>/dev/null || true
+    xdotool key Escape # ends the game unsaved
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    pid=
+}
+
+plain=(-u QT_QPA_PLATFORMTHEME -u GTK_THEME -u XDG_CURRENT_DESKTOP -u KDE_SESSION_VERSION)
+run_scheme default "${plain[@]}"
+run_scheme adwaita-dark "${plain[@]}" QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+run_scheme high-contrast "${plain[@]}" QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=HighContrast
+run_scheme breeze-dark "${plain[@]}" XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 XDG_CONFIG_HOME="$work/kde"
+
+if (( failures > 0 )); then
+    echo "$failures captions unreadable" >&2
+    exit 1
+fi
+echo "PASS: every caption readable in every scheme"
