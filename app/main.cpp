@@ -17,6 +17,9 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // The desktop file's name: Wayland's app_id (and X's WM_CLASS), by which
+    // desktops find the game's launcher, name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("nl.kaasmakers.boterkaaseneieren"));
     // The translations are built in (bke_translations), never read from a file.
     platform::installTranslation(QLocale::system().uiLanguages(), {QStringLiteral(":/translations")});
     platform::prepareApplication();

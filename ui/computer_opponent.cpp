@@ -47,6 +47,7 @@ void TForm1::setComputerPauseRange(int shortestMs, int longestMs)
 
 void TForm1::dialogsClosed()
 {
+    lightSquareUnderPointer();
     // A pause that ran on behind the dialog starts afresh: the player sees
     // the board a moment before the computer's move, as after X's.
     if (!computerHeldBack_ && !computerPause_.isActive())

@@ -5,11 +5,26 @@
 #include "ui/board_controls.h"
 #include "platform/controls/colours.h"
 
+#include <QCursor>
+
 void TForm1::hover(int cell, bool entering)
 {
     const BoardControls &controls = boardCell(cell);
     const QColor &lit = controls.oddSquare ? platform::colours::clSkyBlue : platform::colours::clFuchsia;
     (this->*controls.square)->setColor(entering ? lit : platform::colours::clGray);
+}
+
+void TForm1::lightSquareUnderPointer()
+{
+    // Under X a square under the resting pointer is entered again when a box
+    // closes; under Wayland nothing comes until the pointer moves, so the
+    // square is looked up where the compositor last said the pointer was.
+    const QPoint pointer = QCursor::pos();
+    for (const BoardControls &controls : boardControls) {
+        platform::Label *square = this->*controls.square;
+        if (square->isVisible() && square->rect().contains(square->mapFromGlobal(pointer)))
+            platform::fire(square->onMouseEnter);
+    }
 }
 
 void TForm1::Square1MouseEnter(QObject *) { hover(1, true); }

@@ -178,6 +178,7 @@ private:
     void checkForWin();
     void announceWin(platform::SpinEdit *counter, const char *message);
     void hover(int cell, bool entering);
+    void lightSquareUnderPointer();
     int scoreToSave() const;
     QString askName() const;
     void showHighscores();

@@ -8,6 +8,7 @@
 #include "platform/desktop/event_guard.h"
 #include "platform/desktop/fonts.h"
 #include "platform/desktop/held_keys.h"
+#include "platform/desktop/modal_focus.h"
 #include "platform/desktop/modal_state.h"
 #include "platform/files/file_lock.h"
 #include "platform/files/paths.h"
@@ -59,6 +60,7 @@ void prepareApplication()
     registerFontSubstitutes();
     setLockWait(waitModally);
     actOnFreshPressesOnly();
+    keepKeyboardWithModalBoxes();
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(classic);
 }

@@ -35,7 +35,8 @@ private:
 
 // Prepares the running QApplication: the title from the program file, the
 // font substitutes, the wait for a held lock, fresh presses for the keys
-// that play and answer, and the classic widget style.
+// that play and answer, the keyboard kept with open boxes, and the classic
+// widget style.
 void prepareApplication();
 
 } // namespace platform

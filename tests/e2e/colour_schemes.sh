@@ -131,9 +131,15 @@ run_scheme() {
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    local status=0
+    kill "$pid" 2>/dev/null && status=143 # still running: ended by force
+    wait "$pid" 2>/dev/null || status=$?
     pid=
+    if (( status != 0 )); then # a sanitizer's report at exit, say
+        echo "FAIL: $scheme: the game ended with status $status" >&2
+        tail -n 30 "$work/$scheme.log" >&2
+        failures=$((failures + 1))
+    fi
 }
 
 plain=(-u QT_QPA_PLATFORMTHEME -u GTK_THEME -u XDG_CURRENT_DESKTOP -u KDE_SESSION_VERSION)

@@ -29,6 +29,15 @@ if (( red < 150 || green > 100 )); then
     exit 1
 fi
 
+# Under X the window's class names the desktop entry (its StartupWMClass),
+# so that desktops show the game's launcher, name and icon for it.
+desktop_file="$assets/../packaging/nl.kaasmakers.boterkaaseneieren.desktop"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
+if [[ -z "$wm_class" ]] || ! xdotool search --class "^$wm_class\$" | grep -qx "$window"; then
+    echo "FAIL: the window's class is not the desktop entry's StartupWMClass '$wm_class'" >&2
+    exit 1
+fi
+
 stop_game 'Anna de Winnaar'
 expected=$(printf 'Anna de Winnaar 0\r\nOud 1\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n')
 actual=$(cat "$play/highscores.txt")

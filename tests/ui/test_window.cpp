@@ -9,6 +9,8 @@
 #include "support/play_folder.h"
 #include "support/scripted_desktop.h"
 #include "support/test_main.h"
+
+#include <QCursor>
 #include "platform/controls/colours.h"
 #include "ui/form_layout.h"
 
@@ -154,6 +156,34 @@ private slots:
         QCOMPARE(window.form().grab().toImage().pixelColor(inSquare), platform::colours::clFuchsia);
         window.moveTo(window->panel1, boardGap);
         QCOMPARE(window.form().grab().toImage().pixelColor(inSquare), platform::colours::clGray);
+    }
+
+    // Where a box took the pointer's square away while it was open (a
+    // Wayland compositor sends no new enter when it closes), the square
+    // under the resting pointer lights again as the box closes.
+    void theSquareUnderTheRestingPointerLightsWhenABoxCloses()
+    {
+        PlayFolder folder;
+        ScriptedDesktop desktop;
+        FormDriver window;
+        for (Qt::Key digit : {Qt::Key_1, Qt::Key_4, Qt::Key_2, Qt::Key_5})
+            window.pressKey(digit);
+        // Where the platform says the pointer is (the offscreen platform
+        // learns it from here only), and the pointer's way there.
+        QCursor::setPos(window.square(9)->mapToGlobal(window.square(9)->rect().center()));
+        window.moveTo(window.square(9));
+        QCOMPARE(window.square(9)->color(), platform::colours::clSkyBlue);
+        desktop.whileMessageOpen = [&](const QString &) {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(window.square(9), &leave);
+        };
+
+        window.pressKey(Qt::Key_3); // Mickey wins; the box closes by its key
+
+        QCOMPARE(desktop.messages.size(), 1);
+        QCOMPARE(window.square(9)->color(), platform::colours::clSkyBlue);
+        for (int other = 1; other <= 8; ++other)
+            QCOMPARE(window.square(other)->color(), platform::colours::clGray);
     }
 
     void aClickOnTheBareBackgroundBeeps_data()
