@@ -13,9 +13,9 @@
 # list, then the round's box and the name prompt. Each must reach 4.5:1, or,
 # for the two lists whose fixed colours give less under the default scheme,
 # no less than there. The title is the game's logo and is not measured.
-# Usage: colour_schemes.sh PROGRAM CAPTION_CONTRAST ASSETS_FOLDER
+# Usage: colour_schemes.sh PROGRAM GRAB_WINDOW ASSETS_FOLDER
 set -euo pipefail
-program=$(realpath "$1") measure=$(realpath "$2") assets=$(realpath "$3")
+program=$(realpath "$1") grab=$(realpath "$2") assets=$(realpath "$3")
 export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
 pid=
@@ -77,7 +77,7 @@ measure() {
         else
             echo "$scheme: $name $ratio:1 ($text on $background)"
         fi
-    done < <("$measure" "$window" "$work/$scheme-$(date +%s%N).png" "$@")
+    done < <("$grab" "$window" "$work/$scheme-$(date +%s%N).png" "$@")
 }
 
 # The top part of a box: its text, above its buttons.
@@ -112,8 +112,19 @@ run_scheme() {
     sleep 0.5
     measure "$scheme" "$window" "${areas[@]}"
 
-    xdotool key --window "$window" 1 4 2 5 3 # Mickey wins: the round's box
+    # Mickey wins by clicks (the digits stay in the music list, should it
+    # have the focus): the round's box. The board lies at 432,136.
+    local cell
+    for cell in 1 4 2 5 3; do
+        xdotool mousemove --window "$window" $((432 + 8 + (cell - 1) % 3 * 96 + 40)) \
+            $((136 + 8 + (cell - 1) / 3 * 88 + 40)) click 1
+        sleep 0.1
+    done
     box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Boter-kaas-en-eieren$' | head -n 1)
+    if [[ -z "$box" ]]; then
+        echo "FAIL: $scheme: no round's box" >&2
+        exit 1
+    fi
     sleep 0.3
     measure "$scheme" "$box" "$(box_text_area "$box" round-box)"
     xdotool windowfocus --sync "$box" 2>/dev/null || true
@@ -123,6 +134,10 @@ run_scheme() {
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     xdotool key --window "$window" alt+s
     prompt=$(timeout 20 xdotool search --sync --onlyvisible --name '^Score opslaan$' | head -n 1)
+    if [[ -z "$prompt" ]]; then
+        echo "FAIL: $scheme: no name prompt" >&2
+        exit 1
+    fi
     sleep 0.3
     measure "$scheme" "$prompt" "$(box_text_area "$prompt" name-prompt)"
     xdotool windowfocus --sync "$prompt" 2>/dev/null || true
