@@ -38,7 +38,8 @@ void lockExclusively(int fd, const QString &path)
         if (error != EWOULDBLOCK)
             throw EInOutError(QStringLiteral("\"%1\": %2").arg(path, inOutErrorMessage(error)), error);
         if (waited >= maxWaitMs)
-            throw EInOutError(QCoreApplication::translate("Files", "Het bestand \"%1\" is vergrendeld door een ander programma")
+            throw EInOutError(QCoreApplication::translate("Files",
+                                                          "Het bestand \"%1\" is vergrendeld door een ander programma")
                                   .arg(path),
                               error);
         lockWait(pollMs);

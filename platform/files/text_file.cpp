@@ -113,9 +113,9 @@ QList<QByteArray> readFrom(int fd, const QString &path, int maxLines, qint64 max
     qint64 consumed = 0;
     while (!splitter.full()) {
         if (consumed > maxBytes)
-            throw EInOutError(QCoreApplication::translate("Files",
-                                                          "Het bestand \"%1\" is te groot: de eerste %2 regels eindigen niet "
-                                                          "binnen %3 MB")
+            throw EInOutError(QCoreApplication::translate(
+                                  "Files", "Het bestand \"%1\" is te groot: de eerste %2 regels eindigen niet "
+                                           "binnen %3 MB")
                                   .arg(path)
                                   .arg(maxLines)
                                   .arg(maxBytes / (1024 * 1024)),
@@ -216,8 +216,8 @@ ListFile openList(const QByteArray &file, const QString &path)
         if (list.fd < 0) {
             const int error = errno;
             if (error == EACCES && ::access(file.constData(), W_OK) == 0 && ::access(file.constData(), R_OK) != 0)
-                throw EInOutError(QCoreApplication::translate("Files",
-                                                              "Het bestand \"%1\" kan niet gelezen worden; het blijft zoals het is")
+                throw EInOutError(QCoreApplication::translate(
+                                      "Files", "Het bestand \"%1\" kan niet gelezen worden; het blijft zoals het is")
                                       .arg(path),
                                   error);
             throwSaveError(error, path);
@@ -247,17 +247,17 @@ bool settleJournal(int fd, const struct stat &info, const QByteArray &journalFil
     case journal::State::None:
         return true;
     case journal::State::Foreign:
-        throw EInOutError(QCoreApplication::translate("Files",
-                                                      "Het bestand \"%1\" staat het opslaan in de weg: het is niet van het spel, "
-                                                      "of dit account mag het niet lezen")
+        throw EInOutError(QCoreApplication::translate(
+                              "Files", "Het bestand \"%1\" staat het opslaan in de weg: het is niet van het spel, "
+                                       "of dit account mag het niet lezen")
                               .arg(journalPath),
                           EEXIST);
     case journal::State::Hot:
         rewriteInPlace(fd, found.content, path);
         if (!journal::retire(journalFile))
-            throw EInOutError(QCoreApplication::translate("Files",
-                                                          "Het bestand \"%1\" houdt een onderbroken opslag vast die dit account "
-                                                          "niet mag afronden")
+            throw EInOutError(QCoreApplication::translate(
+                                  "Files", "Het bestand \"%1\" houdt een onderbroken opslag vast die dit account "
+                                           "niet mag afronden")
                                   .arg(journalPath),
                               EACCES);
         return true;
