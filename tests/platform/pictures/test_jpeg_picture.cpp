@@ -5,6 +5,7 @@
 // Loading the top-left corner of JPEG pictures, the cache of what was
 // loaded, the two errors, and the limits on what a picture may cost.
 #include "platform/errors/exceptions.h"
+#include "platform/files/paths.h"
 #include "platform/files/regular_file.h"
 #include "platform/pictures/jpeg_picture.h"
 #include "support/play_folder.h"
@@ -16,10 +17,12 @@
 #include <QDir>
 #include <QImageWriter>
 #include <QPainter>
+#include <QProcess>
 
 #include <optional>
 
 #include <jerror.h>
+#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -293,6 +296,40 @@ private slots:
             QCOMPARE(error.message(), QStringLiteral("Cannot open file \"%1\". No such file or directory")
                                           .arg(platform::decodeFileName(odd + "/o.jpg")));
         }
+    }
+
+    // The pictures are looked up in the folder the game started in: one
+    // whose name is longer than the system takes works; once removed, the
+    // message names it.
+    void aPictureInAnOverlongWorkingFolderLoadsAndARemovedOneIsNamed()
+    {
+        PlayFolder folder;
+        const QByteArray x = QFile::encodeName(folder.path(QStringLiteral("x.jpg")));
+        const QByteArray level(200, 'd');
+        QByteArray deep = QFile::encodeName(folder.path());
+        for (int i = 0; i < 25; ++i) {
+            QVERIFY(::mkdir(level.constData(), 0755) == 0 && ::chdir(level.constData()) == 0);
+            deep += '/' + level;
+        }
+        QVERIFY(::link(x.constData(), "x.jpg") == 0);
+        QVERIFY(platform::currentFolder().size() > PATH_MAX);
+        QCOMPARE(platform::jpeg::loadTopLeft(QStringLiteral("x.jpg"), QSize(81, 81)).size(), QSize(81, 81));
+
+        // A folder removed while the game works in it.
+        QVERIFY(::mkdir("weg", 0755) == 0 && ::link("x.jpg", "weg/x.jpg") == 0 && ::chdir("weg") == 0);
+        QCOMPARE(platform::jpeg::loadTopLeft(QStringLiteral("x.jpg"), QSize(81, 81)).size(), QSize(81, 81));
+        QVERIFY(::unlink("x.jpg") == 0);
+        const QString gone = platform::currentFolder();
+        QVERIFY(::rmdir(("../weg")) == 0);
+        try {
+            platform::jpeg::loadTopLeft(QStringLiteral("x.jpg"), QSize(81, 81));
+            QFAIL("a picture loaded from a removed folder");
+        } catch (const platform::EFOpenError &error) {
+            QCOMPARE(error.message(), QStringLiteral("Cannot open file \"%1/x.jpg\". De map \"%1\" bestaat niet meer.")
+                                          .arg(gone));
+        }
+        QDir::setCurrent(folder.path());
+        QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QString::fromLatin1(level)});
     }
 
     void aFailureIsNeverKeptAndAPictureTurnedIntoAPipeFails()
