@@ -17,8 +17,9 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    // The desktop file's name: Wayland's app_id (and X's WM_CLASS), by which
-    // desktops find the game's launcher, name and icon.
+    // The desktop file's name: Wayland's app_id, by which desktops find the
+    // game's launcher, name and icon (under X the desktop file names the
+    // window's class with StartupWMClass).
     QGuiApplication::setDesktopFileName(QStringLiteral("nl.kaasmakers.boterkaaseneieren"));
     // The translations are built in (bke_translations), never read from a file.
     platform::installTranslation(QLocale::system().uiLanguages(), {QStringLiteral(":/translations")});
