@@ -19,7 +19,7 @@ seconds=${1:-30}
 build="$root/build-fuzz"
 
 CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBKE_FUZZ=ON \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DBUILD_TESTING=OFF > /dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DBKE_UNITY_LIBRARIES=ON -DBUILD_TESTING=OFF > /dev/null
 cmake --build "$build" --target fuzz_highscore_file fuzz_jpeg_picture fuzz_music_listing -j"$(nproc)"
 
 work=$(mktemp -d)
