@@ -89,6 +89,21 @@ box_text_area() {
     echo "$2=12,8,$((width - 24)),$((height / 2 - 12))"
 }
 
+# measure_box SCHEME TITLE NAME KEY: the box of that title, its text
+# measured as NAME, then answered with KEY.
+measure_box() {
+    local box
+    box=$(timeout 20 xdotool search --sync --onlyvisible --name "$2" | head -n 1)
+    if [[ -z "$box" ]]; then
+        echo "FAIL: $1: no $3" >&2
+        exit 1
+    fi
+    sleep 0.3
+    measure "$1" "$box" "$(box_text_area "$box" "$3")"
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key "$4"
+}
+
 run_scheme() {
     local scheme=$1
     shift
@@ -99,7 +114,7 @@ run_scheme() {
     printf 'Anna 3\r\nBram 2\r\nCor 1\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n' > "$play/highscores.txt"
     (cd "$play" && exec env "$@" "$program") > "$work/$scheme.log" 2>&1 &
     pid=$!
-    local window box prompt
+    local window
     window=$(timeout 20 xdotool search --sync --name '^Boter, kaas en eieren' | head -n 1)
     if [[ -z "$window" ]]; then
         echo "FAIL: $scheme: no window" >&2
@@ -120,28 +135,12 @@ run_scheme() {
             $((136 + 8 + (cell - 1) / 3 * 88 + 40)) click 1
         sleep 0.1
     done
-    box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Boter-kaas-en-eieren$' | head -n 1)
-    if [[ -z "$box" ]]; then
-        echo "FAIL: $scheme: no round's box" >&2
-        exit 1
-    fi
-    sleep 0.3
-    measure "$scheme" "$box" "$(box_text_area "$box" round-box)"
-    xdotool windowfocus --sync "$box" 2>/dev/null || true
-    xdotool key Return
+    measure_box "$scheme" '^Boter-kaas-en-eieren$' round-box Return
     sleep 0.3
 
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     xdotool key --window "$window" alt+s
-    prompt=$(timeout 20 xdotool search --sync --onlyvisible --name '^Score opslaan$' | head -n 1)
-    if [[ -z "$prompt" ]]; then
-        echo "FAIL: $scheme: no name prompt" >&2
-        exit 1
-    fi
-    sleep 0.3
-    measure "$scheme" "$prompt" "$(box_text_area "$prompt" name-prompt)"
-    xdotool windowfocus --sync "$prompt" 2>/dev/null || true
-    xdotool key Escape # ends the game unsaved
+    measure_box "$scheme" '^Score opslaan$' name-prompt Escape # ends the game unsaved
     for _ in $(seq 100); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
